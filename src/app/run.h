@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/drag_configuration.h"
+#include "model/launch_spec.h"
+#include "plot/plot_box.h"
+#include "plot/plot_canvas.h"
+
+namespace balvento {
+
+// The earlier of the two launch times: the start of the run's time window.
+std::int16_t tStart(const RunInputs& inputs) noexcept;
+
+// Which model each projectile uses; none when a projectile has resistance but
+// no mass.
+std::optional<DragConfiguration> selectDragConfiguration(const RunInputs& inputs) noexcept;
+
+// A plot is drawn only when both projectiles are launched strictly before t
+// and the combined box has non-zero width and height.
+bool passesDrawingGate(const RunInputs& inputs, const PlotBox& combined) noexcept;
+
+// The eight value labels of the readout block.
+enum class ReadoutLabel { Label27, Label28, Label29, Label30, Label35, Label36, Label37, Label38 };
+
+// Where the readout writes its captions: the screen's labels, or a recorder.
+class ReadoutSink {
+public:
+    virtual ~ReadoutSink() = default;
+    virtual void setCaption(ReadoutLabel label, std::string_view text) = 0;
+};
+
+// X, Y, O and V of projectile 1, then of projectile 2, at the end time, each
+// written once, in that order.
+void writeReadout(const RunInputs& inputs, DragConfiguration configuration, ReadoutSink& readout,
+                  std::string_view decimalSeparator = ".");
+
+// What a run did, for the screens and the tests.
+enum class RunResult {
+    Refused,          // the gate failed: nothing was touched
+    FrameOnly,        // cleared and framed, no configuration: readout untouched
+    Drawn,            // traced and read out
+};
+
+// One press of "Aceptar" on a snapshot of the sliders: boxes, gate, clear,
+// frame, tracing and readout.
+RunResult runSimulation(const RunInputs& inputs, PlotCanvas& canvas, ReadoutSink& readout,
+                        std::string_view decimalSeparator = ".");
+
+}  // namespace balvento

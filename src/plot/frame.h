@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+#include "plot/plot_box.h"
+#include "plot/plot_canvas.h"
+
+namespace balvento {
+
+// Two axes, six marks on each and the scale numbers, for the combined box.
+// Each axis stands on the world's zero line when the box crosses it,
+// otherwise on the plot area's edge nearest to zero.
+void drawFrame(PlotCanvas& canvas, const PlotBox& box, std::string_view decimalSeparator = ".");
+
+}  // namespace balvento

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/drag_configuration.h"
+#include "model/launch_spec.h"
+#include "plot/plot_box.h"
+#include "plot/plot_canvas.h"
+
+namespace balvento {
+
+inline constexpr int kFirstColumn = 500;
+inline constexpr int kLastColumn = 7500;
+
+// Sample instant of column i: the window tStart..t in 7000 equal steps. The
+// numerator is an exact integer, the quotient a double; column 500 gives
+// tStart and column 7500 gives t exactly.
+double sampleTime(int column, std::int16_t tStart, std::int16_t t) noexcept;
+
+// Whether a mapped point is drawn: inside x 500..7500 and y 500..5500 (the
+// surface's height), widened by a millionth of a twip so that rounding alone
+// never drops a point lying on the edge. Points outside are skipped, never
+// clamped.
+bool isVisible(double X, double Y) noexcept;
+
+// Samples both trajectories at 7001 instants and draws one point per
+// projectile in flight: projectile 1 blue, then projectile 2 red.
+void traceTrajectories(const RunInputs& inputs, std::int16_t tStart, const PlotBox& box,
+                       DragConfiguration configuration, PlotCanvas& canvas);
+
+}  // namespace balvento
