@@ -1,25 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "app/run.h"
 #include "support/recording_canvas.h"
+#include "support/launch.h"
 
 namespace balvento {
 namespace {
 
 using testing::RecordingReadout;
 
-LaunchSpec launch(int to, int Xo, int Yo, int Vo, int Oo, int m = 0, int C = 0)
-{
-    return LaunchSpec{i16(to), i16(Xo), i16(Yo), i16(Vo), i16(Oo), i16(m), i16(C)};
-}
+using testing::launch;
 
 struct ReadoutCase {
     const char* name;
     LaunchSpec spec;
     int t;
     const char *X, *Y, *V, *O;
+
+    friend void PrintTo(const ReadoutCase& c, std::ostream* os) { *os << c.name; }
 };
 
 // Each worked launch is read out once as projectile 1 and once as projectile

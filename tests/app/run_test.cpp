@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <optional>
 
 #include "app/run.h"
 #include "support/recording_canvas.h"
+#include "support/launch.h"
 
 namespace balvento {
 namespace {
@@ -13,10 +16,7 @@ using testing::RecordingCanvas;
 using testing::RecordingReadout;
 using Kind = CanvasCall::Kind;
 
-LaunchSpec launch(int to, int Xo, int Yo, int Vo, int Oo, int m = 0, int C = 0)
-{
-    return LaunchSpec{i16(to), i16(Xo), i16(Yo), i16(Vo), i16(Oo), i16(m), i16(C)};
-}
+using testing::launch;
 
 TEST(TStart, IsTheEarlierLaunch)
 {
@@ -28,6 +28,8 @@ TEST(TStart, IsTheEarlierLaunch)
 struct ConfigCase {
     int C1, m1, C2, m2;
     std::optional<DragConfiguration> expected;
+
+    friend void PrintTo(const ConfigCase& c, std::ostream* os) { *os << c.C1 << "," << c.m1 << "," << c.C2 << "," << c.m2; }
 };
 
 class DragSelection : public ::testing::TestWithParam<ConfigCase> {};
@@ -53,6 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct GateCase {
     const char* name;
     RunInputs in;
+
+    friend void PrintTo(const GateCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RefusedRun : public ::testing::TestWithParam<GateCase> {};

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "model/free_flight.h"
+#include "support/launch.h"
 
 namespace balvento {
 namespace {
 
-LaunchSpec launch(int to, int Xo, int Yo, int Vo, int Oo)
-{
-    return LaunchSpec{i16(to), i16(Xo), i16(Yo), i16(Vo), i16(Oo), 0, 0};
-}
+using testing::launch;
 
 struct EndCase {
     const char* name;
@@ -18,6 +18,8 @@ struct EndCase {
     int t;
     double x, y, vx, vy, speed, direction;
     double tolerance;  // half a unit in the last digit the worked value shows
+
+    friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FreeFlightEnd : public ::testing::TestWithParam<EndCase> {};

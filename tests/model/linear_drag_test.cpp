@@ -1,24 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
 
 #include "model/linear_drag.h"
+#include "support/launch.h"
 
 namespace balvento {
 namespace {
 
-LaunchSpec launch(int to, int Xo, int Yo, int Vo, int Oo, int m, int C)
-{
-    return LaunchSpec{i16(to), i16(Xo), i16(Yo), i16(Vo), i16(Oo), i16(m), i16(C)};
-}
+using testing::launch;
 
 struct EndCase {
     const char* name;
     LaunchSpec spec;
     int t;
     double x = 0, y = 0, vx = 0, vy = 0, speed = 0, direction = 0;
+
+    friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LinearDragEnd : public ::testing::TestWithParam<EndCase> {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 #include "plot/frame.h"
@@ -95,6 +97,8 @@ struct FrameCase {
     Horizontal horizontal;
     double Y0;
     std::vector<const char*> xNumbers;  // left to right
+
+    friend void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FrameCases : public ::testing::TestWithParam<FrameCase> {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "plot/number_text.h"
@@ -10,6 +12,8 @@ namespace {
 struct TextCase {
     double value;
     const char* text;
+
+    friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.value; }
 };
 
 class NumberText : public ::testing::TestWithParam<TextCase> {};

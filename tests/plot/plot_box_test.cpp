@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "plot/plot_box.h"
+#include "support/launch.h"
 
 namespace balvento {
 namespace {
 
-LaunchSpec launch(int to, int Xo, int Yo, int Vo, int Oo, int m = 0, int C = 0)
-{
-    return LaunchSpec{i16(to), i16(Xo), i16(Yo), i16(Vo), i16(Oo), i16(m), i16(C)};
-}
+using testing::launch;
 
 struct BoxCase {
     const char* name;
@@ -18,6 +18,8 @@ struct BoxCase {
     int t;
     PlotBox expected;
     double tolerance;
+
+    friend void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PlotBoxWorked : public ::testing::TestWithParam<BoxCase> {};

@@ -1,21 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/run.h"
 #include "model/free_flight.h"
 #include "model/linear_drag.h"
 #include "plot/mapping.h"
 #include "plot/tracing.h"
 #include "support/recording_canvas.h"
+#include "support/launch.h"
 
 namespace balvento {
 namespace {
 
 using testing::RecordingCanvas;
 
-LaunchSpec launch(int to, int Xo, int Yo, int Vo, int Oo, int m = 0, int C = 0)
-{
-    return LaunchSpec{i16(to), i16(Xo), i16(Yo), i16(Vo), i16(Oo), i16(m), i16(C)};
-}
+using testing::launch;
 
 RecordingCanvas traced(const RunInputs& in)
 {
@@ -44,6 +44,8 @@ TEST(SampleTime, SpansTheWindowExactly)
 struct VisibilityCase {
     double X, Y;
     bool visible;
+
+    friend void PrintTo(const VisibilityCase& c, std::ostream* os) { *os << c.X << "," << c.Y; }
 };
 
 class Visibility : public ::testing::TestWithParam<VisibilityCase> {};
