@@ -1,0 +1,48 @@
+# What `cmake --install` puts on a machine: the program, its menu entry, its
+# AppStream metainfo and its icon in the hicolor theme.
+include(GNUInstallDirs)
+
+# The one desktop id. The desktop entry, the metainfo and the icons are all
+# named after it, so software centres and menus can tie them together.
+set(BALVENTO_APP_ID "es.tesmorel.Balvento")
+
+set(BALVENTO_DESKTOP_FILE "${PROJECT_SOURCE_DIR}/data/${BALVENTO_APP_ID}.desktop")
+set(BALVENTO_METAINFO_FILE "${PROJECT_SOURCE_DIR}/data/${BALVENTO_APP_ID}.metainfo.xml")
+set(BALVENTO_ICON_SVG "${PROJECT_SOURCE_DIR}/data/icons/balvento.svg")
+set(BALVENTO_ICON_SIZES 32 64 128)
+
+if(TARGET balvento)
+  install(TARGETS balvento RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+endif()
+
+install(FILES "${BALVENTO_DESKTOP_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES "${BALVENTO_METAINFO_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+
+set(_balvento_hicolor "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
+install(FILES "${BALVENTO_ICON_SVG}"
+        DESTINATION "${_balvento_hicolor}/scalable/apps"
+        RENAME "${BALVENTO_APP_ID}.svg")
+
+# Fixed-size PNGs for the desktops and icon caches that do not read SVG. They
+# are rendered from the one SVG at build time, so the artwork has one source.
+find_program(BALVENTO_RSVG_CONVERT rsvg-convert REQUIRED)
+set(_balvento_pngs)
+foreach(size IN LISTS BALVENTO_ICON_SIZES)
+  set(_png "${PROJECT_BINARY_DIR}/icons/${size}x${size}/${BALVENTO_APP_ID}.png")
+  add_custom_command(
+    OUTPUT "${_png}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${PROJECT_BINARY_DIR}/icons/${size}x${size}"
+    COMMAND "${BALVENTO_RSVG_CONVERT}" --width=${size} --height=${size} --keep-aspect-ratio
+            --format=png --output "${_png}" "${BALVENTO_ICON_SVG}"
+    DEPENDS "${BALVENTO_ICON_SVG}"
+    COMMENT "Rendering the ${size}x${size} icon"
+    VERBATIM)
+  install(FILES "${_png}" DESTINATION "${_balvento_hicolor}/${size}x${size}/apps")
+  list(APPEND _balvento_pngs "${_png}")
+endforeach()
+add_custom_target(balvento_icons ALL DEPENDS ${_balvento_pngs})
+
+# Debian wants the licence next to the package's documentation; a plain
+# `cmake --install` gets it too, which does no harm.
+install(FILES "${PROJECT_SOURCE_DIR}/cmake/copyright"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/balvento")

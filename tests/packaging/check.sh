@@ -1,0 +1,206 @@
+#!/usr/bin/env bash
+# Checks of what reaches a classroom machine:
+#   check.sh desktop  FILE APP_ID            the menu entry
+#   check.sh metainfo FILE APP_ID VERSION    the AppStream metainfo
+#   check.sh package  BUILD_DIR APP_ID VERSION HAVE_GUI
+#                                            the .deb built from BUILD_DIR by cpack
+# Exit 0 passes, 77 skips (no program to package), anything else fails.
+set -euo pipefail
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+note() { echo "-- $*"; }
+
+# Value of KEY in the [Desktop Entry] group of a desktop file.
+desktop_value() {
+  awk -v key="$2" '
+    /^\[/ { group = $0; next }
+    group == "[Desktop Entry]" && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }
+  ' "$1"
+}
+
+check_desktop() {
+  local file=$1 app_id=$2 out
+  [ -f "$file" ] || fail "no desktop entry at $file"
+  [ "$(basename "$file")" = "$app_id.desktop" ] || fail "desktop entry is not named $app_id.desktop"
+
+  # Errors and warnings fail; hints (such as two main categories, which the
+  # menu specification allows) are only shown.
+  out=$(desktop-file-validate "$file" 2>&1) || fail "desktop-file-validate: $out"
+  [ -z "$out" ] || echo "$out"
+  if grep -Eq ': (error|warning):' <<<"$out"; then
+    fail "desktop-file-validate reports problems"
+  fi
+
+  [ "$(desktop_value "$file" Type)" = Application ] || fail "Type is not Application"
+  [ "$(desktop_value "$file" Name)" = Balvento ] || fail "Name is not Balvento"
+  [ "$(desktop_value "$file" Exec)" = balvento ] || fail "Exec is not balvento"
+  [ "$(desktop_value "$file" Icon)" = "$app_id" ] || fail "Icon is not $app_id"
+  [ "$(desktop_value "$file" Categories)" = "Education;Science;Physics;" ] ||
+    fail "Categories is not Education;Science;Physics;"
+  local key
+  for key in GenericName Comment Keywords; do
+    [ -n "$(desktop_value "$file" "$key")" ] || fail "$key is empty"
+  done
+  # The entry speaks Spanish, like the screens.
+  desktop_value "$file" Comment | grep -q 'proyectiles' || fail "Comment does not describe the program in Spanish"
+  note "desktop entry $file: valid"
+}
+
+check_metainfo() {
+  local file=$1 app_id=$2 version=$3 out line
+  [ -f "$file" ] || fail "no metainfo at $file"
+  [ "$(basename "$file")" = "$app_id.metainfo.xml" ] || fail "metainfo is not named $app_id.metainfo.xml"
+
+  # Errors and warnings fail (appstreamcli's own verdict). Of the remarks, only
+  # the developer block is tolerated: older validators do not know it yet, newer
+  # ones call the developer_name kept for older software centres deprecated.
+  out=$(appstreamcli validate --no-net --explain "$file" 2>&1) || fail "appstreamcli validate: $out"
+  echo "$out"
+  while IFS= read -r line; do
+    case "$line" in
+      "I: "*": unknown-tag developer" | "I: "*": developer-name-tag-deprecated"*) ;;
+      [EWI]": "*) fail "appstreamcli: $line" ;;
+    esac
+  done <<<"$out"
+
+  grep -q "<id>$app_id</id>" "$file" || fail "metainfo id is not $app_id"
+  grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$file" ||
+    fail "metainfo does not launch $app_id.desktop"
+  grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$file" || fail "no release $version in metainfo"
+  grep -q '<binary>balvento</binary>' "$file" || fail "metainfo does not provide the balvento binary"
+  grep -q '<content_rating type="oars-' "$file" || fail "metainfo has no OARS content rating"
+  grep -q '<screenshot' "$file" || fail "metainfo has no screenshot"
+  note "metainfo $file: valid"
+}
+
+# Exit status of a start that lasted until `timeout` ended it.
+started() { [ "$1" -eq 124 ] || [ "$1" -eq 137 ]; }
+
+check_package() {
+  local build_dir=$1 app_id=$2 version=$3 have_gui=$4
+  if [ "$have_gui" != 1 ]; then
+    echo "SKIP: the program is not built (BALVENTO_BUILD_GUI=OFF), so there is nothing to package"
+    exit 77
+  fi
+
+  local work
+  work=$(mktemp -d "${TMPDIR:-/tmp}/balvento-package.XXXXXX")
+  # shellcheck disable=SC2064 # the directory is fixed now
+  trap "rm -rf '$work'" EXIT
+
+  # A private package directory, so a cpack run by hand in the same tree is not disturbed.
+  note "building the package"
+  cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log"; fail "cpack failed"; }
+  local arch deb
+  arch=$(dpkg --print-architecture)
+  deb="$work/out/balvento_${version}_${arch}.deb"
+  [ -f "$deb" ] || { ls -l "$work/out"; fail "cpack did not write $(basename "$deb")"; }
+  note "built $(basename "$deb")"
+
+  # Control fields.
+  dpkg-deb --info "$deb"
+  local field
+  [ "$(dpkg-deb --field "$deb" Package)" = balvento ] || fail "Package is not balvento"
+  [ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || fail "Version is not $version"
+  [ "$(dpkg-deb --field "$deb" Architecture)" = "$arch" ] || fail "Architecture is not $arch"
+  for field in Maintainer Section Description Installed-Size; do
+    [ -n "$(dpkg-deb --field "$deb" "$field")" ] || fail "$field is empty"
+  done
+  local depends
+  depends=$(dpkg-deb --field "$deb" Depends)
+  [ -n "$depends" ] || fail "Depends is empty"
+  local dep
+  # libc6 and libqt6widgets6 come from dpkg-shlibdeps; the rest are named by hand.
+  for dep in libc6 libqt6widgets6 fonts-liberation2 qt6-translations-l10n libqt6svg6; do
+    grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
+  done
+
+  # Contents: everything under /usr, owned by root, and the files the menu needs.
+  dpkg-deb --contents "$deb" >"$work/contents"
+  cat "$work/contents"
+  local paths
+  paths=$(awk '{ print $6 }' "$work/contents")
+  if grep -Ev '^\./(usr(/.*)?)?$' <<<"$paths"; then
+    fail "the package holds files outside /usr"
+  fi
+  if grep -q 'usr/local' <<<"$paths"; then fail "the package installs into /usr/local"; fi
+  if awk '$2 != "root/root"' "$work/contents" | grep -q .; then fail "files not owned by root"; fi
+
+  local hicolor=usr/share/icons/hicolor size
+  local expected=(
+    usr/bin/balvento
+    "usr/share/applications/$app_id.desktop"
+    "usr/share/metainfo/$app_id.metainfo.xml"
+    "$hicolor/scalable/apps/$app_id.svg"
+    usr/share/doc/balvento/copyright
+  )
+  for size in 32 64 128; do expected+=("$hicolor/${size}x${size}/apps/$app_id.png"); done
+  local path
+  for path in "${expected[@]}"; do
+    grep -qx "\./$path" <<<"$paths" || fail "the package lacks /$path"
+  done
+
+  # Install into a throwaway root, never onto this machine, and look at the tree.
+  local root="$work/root"
+  dpkg-deb -x "$deb" "$root"
+  local bin="$root/usr/bin/balvento"
+  [ -x "$bin" ] || fail "/usr/bin/balvento is not executable"
+  file "$bin" | grep -q 'ELF' || fail "/usr/bin/balvento is not a program"
+  file "$bin" | grep -q ', stripped' || fail "/usr/bin/balvento is not stripped"
+  if readelf -d "$bin" | grep -E 'RPATH|RUNPATH'; then fail "/usr/bin/balvento carries a run path"; fi
+  if ldd "$bin" | grep 'not found'; then fail "/usr/bin/balvento misses libraries"; fi
+
+  check_desktop "$root/usr/share/applications/$app_id.desktop" "$app_id"
+  check_metainfo "$root/usr/share/metainfo/$app_id.metainfo.xml" "$app_id" "$version"
+  local icon exec
+  icon=$(desktop_value "$root/usr/share/applications/$app_id.desktop" Icon)
+  exec=$(desktop_value "$root/usr/share/applications/$app_id.desktop" Exec)
+  [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "the menu's icon $icon is not installed"
+  [ -x "$root/usr/bin/$exec" ] || fail "the menu's command $exec is not installed"
+  for size in 32 64 128; do
+    file "$root/$hicolor/${size}x${size}/apps/$app_id.png" | grep -q "PNG image data, $size x $size," ||
+      fail "the ${size}x${size} icon is not a $size x $size PNG"
+  done
+  grep -q 'GNU General Public License' "$root/usr/share/doc/balvento/copyright" || fail "copyright does not name the licence"
+
+  # The dependencies resolve against this machine's archive: a dry run, nothing is installed.
+  if command -v apt-get >/dev/null; then
+    local sim
+    sim=$(apt-get install --simulate --no-install-recommends "$deb" 2>&1) ||
+      { echo "$sim"; fail "apt-get cannot install the package"; }
+    grep -Eq '^Inst balvento ' <<<"$sim" || { echo "$sim"; fail "apt-get would not install balvento"; }
+    note "apt-get would install it"
+  fi
+
+  # Start the program from its installed path; still running after the timeout
+  # means it came up, a crash or an early exit does not.
+  local rc=0
+  QT_QPA_PLATFORM=offscreen timeout -k 2 3 "$bin" || rc=$?
+  started "$rc" || fail "the program did not stay up without a display (exit status $rc)"
+  note "started offscreen"
+  if command -v xvfb-run >/dev/null; then
+    rc=0
+    env -u QT_QPA_PLATFORM xvfb-run -a -s '-screen 0 1280x1024x24' timeout -k 2 3 "$bin" || rc=$?
+    started "$rc" || fail "the program did not stay up under Xvfb (exit status $rc)"
+    note "started under Xvfb"
+  else
+    note "no xvfb-run: start under X not tried"
+  fi
+  note "package $(basename "$deb"): sound"
+}
+
+mode=${1:-}
+shift || true
+case "$mode" in
+  desktop) check_desktop "$@" ;;
+  metainfo) check_metainfo "$@" ;;
+  package) check_package "$@" ;;
+  *)
+    echo "usage: $0 desktop|metainfo|package ..." >&2
+    exit 2
+    ;;
+esac
