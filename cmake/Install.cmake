@@ -42,7 +42,17 @@ foreach(size IN LISTS BALVENTO_ICON_SIZES)
 endforeach()
 add_custom_target(balvento_icons ALL DEPENDS ${_balvento_pngs})
 
-# Debian wants the licence next to the package's documentation; a plain
-# `cmake --install` gets it too, which does no harm.
-install(FILES "${PROJECT_SOURCE_DIR}/cmake/copyright"
+# Debian wants the licence and the change log next to the package's
+# documentation; a plain `cmake --install` gets them too, which does no harm.
+# -n keeps the name and time out of the archive, so rebuilds are identical.
+find_program(BALVENTO_GZIP gzip REQUIRED)
+set(_balvento_changelog "${PROJECT_BINARY_DIR}/doc/changelog.gz")
+add_custom_command(
+  OUTPUT "${_balvento_changelog}"
+  COMMAND "${CMAKE_COMMAND}" -E make_directory "${PROJECT_BINARY_DIR}/doc"
+  COMMAND "${BALVENTO_GZIP}" -9 -n -c "${PROJECT_SOURCE_DIR}/cmake/changelog" > "${_balvento_changelog}"
+  DEPENDS "${PROJECT_SOURCE_DIR}/cmake/changelog"
+  COMMENT "Compressing the change log")
+add_custom_target(balvento_changelog ALL DEPENDS "${_balvento_changelog}")
+install(FILES "${PROJECT_SOURCE_DIR}/cmake/copyright" "${_balvento_changelog}"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/balvento")

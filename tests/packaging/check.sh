@@ -137,6 +137,7 @@ check_package() {
     "usr/share/metainfo/$app_id.metainfo.xml"
     "$hicolor/scalable/apps/$app_id.svg"
     usr/share/doc/balvento/copyright
+    usr/share/doc/balvento/changelog.gz
   )
   for size in 32 64 128; do expected+=("$hicolor/${size}x${size}/apps/$app_id.png"); done
   local path
@@ -166,6 +167,8 @@ check_package() {
       fail "the ${size}x${size} icon is not a $size x $size PNG"
   done
   grep -q 'GNU General Public License' "$root/usr/share/doc/balvento/copyright" || fail "copyright does not name the licence"
+  gzip -dc "$root/usr/share/doc/balvento/changelog.gz" | head -n 1 | grep -q "^balvento ($version) " ||
+    fail "the change log does not start with version $version"
 
   # The dependencies resolve against this machine's archive: a dry run, nothing is installed.
   if command -v apt-get >/dev/null; then
