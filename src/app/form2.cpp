@@ -1,0 +1,63 @@
+#include "app/form2.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/emblem_view.h"
+#include "app/twips.h"
+#include "app/window_frame.h"
+
+namespace balvento {
+namespace {
+
+QLabel* titleLabel(const QString& name, const QString& text, const QRect& place, qreal pointSize, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    QFont face(QStringLiteral("Arial"));
+    face.setPointSizeF(pointSize);
+    label->setFont(face);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+}  // namespace
+
+Form2::Form2()
+{
+    setObjectName(QStringLiteral("Form2"));
+    dressWindow(*this);
+
+    new EmblemView(QStringLiteral("Image1"), QRect(QPoint(pixelsFromTwips(3120), pixelsFromTwips(240)),
+                                                   EmblemView::kNaturalSize),
+                   this);
+    titleLabel(QStringLiteral("Label2"), QStringLiteral("Corvanel"), rectFromTwips(1680, 2760, 5415, 1455), 18.0, this);
+    titleLabel(QStringLiteral("Label1"), QStringLiteral(" Balvento"), rectFromTwips(1560, 4560, 5655, 855), 18.0, this);
+    titleLabel(QStringLiteral("Label3"), QStringLiteral("Tesmorel"), rectFromTwips(2520, 5760, 4095, 495), 15.75, this);
+
+    auto* command1 = new QPushButton(QStringLiteral("Continuar"), this);
+    command1->setObjectName(QStringLiteral("Command1"));
+    command1->setGeometry(rectFromTwips(840, 6600, 2895, 615));
+    connect(command1, &QPushButton::clicked, this, &Form2::continueRequested);
+
+    auto* command2 = new QPushButton(QStringLiteral("Salir"), this);
+    command2->setObjectName(QStringLiteral("Command2"));
+    command2->setGeometry(rectFromTwips(5160, 6600, 2895, 615));
+    connect(command2, &QPushButton::clicked, this, &Form2::exitRequested);
+
+    const QRect extent = childrenRect();
+    const int margin = pixelsFromTwips(120);
+    resize(clientSizeFor(kOuterSize, QSize(extent.right() + 1 + margin, extent.bottom() + 1 + margin)));
+}
+
+void Form2::closeEvent(QCloseEvent* event)
+{
+    emit closing();
+    event->accept();
+}
+
+}  // namespace balvento

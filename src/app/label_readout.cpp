@@ -1,0 +1,16 @@
+#include "app/label_readout.h"
+
+#include <cstddef>
+
+#include <QLabel>
+#include <QString>
+
+namespace balvento {
+
+void LabelReadout::setCaption(ReadoutLabel label, std::string_view text)
+{
+    labels_.at(static_cast<std::size_t>(label))
+        ->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+}  // namespace balvento

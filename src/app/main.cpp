@@ -1,0 +1,16 @@
+#include <QApplication>
+#include <QTranslator>
+
+#include "app/application_setup.h"
+#include "app/navigation.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QTranslator qtSpanish;
+    balvento::setUpApplication(qtSpanish);
+
+    balvento::Navigation navigation;
+    navigation.start();
+    return QApplication::exec();
+}

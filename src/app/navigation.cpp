@@ -1,0 +1,76 @@
+#include "app/navigation.h"
+
+#include <QCoreApplication>
+
+#include "app/form1.h"
+#include "app/form2.h"
+#include "app/window_frame.h"
+
+namespace balvento {
+
+Navigation::Navigation(EndProgram endProgram) : endProgram_(std::move(endProgram)), form2_(std::make_unique<Form2>())
+{
+    if (!endProgram_) {
+        // exit(), not quit(): quit() would first ask every visible window to
+        // close, and ending the program runs no window's closing handler.
+        endProgram_ = [](int code) { QCoreApplication::exit(code); };
+    }
+    connect(form2_.get(), &Form2::continueRequested, this, &Navigation::continueToSimulation);
+    connect(form2_.get(), &Form2::exitRequested, this, &Navigation::endProgram);
+    connect(form2_.get(), &Form2::closing, this, &Navigation::endProgram);
+}
+
+Navigation::~Navigation()
+{
+    delete form1_.data();
+}
+
+void Navigation::start()
+{
+    centreOnScreen(*form2_, nullptr);
+    form2_->show();
+}
+
+void Navigation::continueToSimulation()
+{
+    if (form1_ == nullptr) {
+        form1_ = new Form1;
+        connect(form1_, &Form1::returnRequested, this, &Navigation::returnToTitle);
+        connect(form1_, &Form1::closing, this, &Navigation::simulationClosing);
+        centreOnScreen(*form1_, form2_->screen());
+    }
+    // Show the next window before hiding this one: never a moment with none.
+    form1_->show();
+    form1_->raise();
+    form1_->activateWindow();
+    form2_->hide();
+}
+
+void Navigation::returnToTitle()
+{
+    form2_->show();
+    form2_->raise();
+    form2_->activateWindow();
+    form1_->hide();
+}
+
+void Navigation::simulationClosing()
+{
+    form2_->show();
+    form2_->raise();
+    form2_->activateWindow();
+    // Still inside its own close handler: delete it once that has returned.
+    form1_->deleteLater();
+    form1_ = nullptr;
+}
+
+void Navigation::endProgram()
+{
+    // Straight away: neither window is asked to close, and no hidden window
+    // stays behind.
+    delete form1_.data();
+    form2_->hide();
+    endProgram_(0);
+}
+
+}  // namespace balvento

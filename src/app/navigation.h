@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QObject>
+#include <QPointer>
+
+#include "app/form1.h"
+#include "app/form2.h"
+
+namespace balvento {
+
+// Moves between the title screen and the simulation screen and ends the
+// program. Exactly one of the two is visible at a time; the simulation screen
+// is built on the first "Continuar" and again after its close box discarded it.
+class Navigation final : public QObject {
+    Q_OBJECT
+
+public:
+    // How the program ends; by default the event loop returns with the code.
+    using EndProgram = std::function<void(int)>;
+
+    explicit Navigation(EndProgram endProgram = {});
+    ~Navigation() override;
+
+    // Program start: the title screen opens, the simulation screen is not built.
+    void start();
+
+    Form2& titleScreen() const noexcept { return *form2_; }
+    // Null while the simulation screen is not built.
+    Form1* simulationScreen() const noexcept { return form1_; }
+
+private:
+    void continueToSimulation();
+    void returnToTitle();
+    void simulationClosing();
+    void endProgram();
+
+    EndProgram endProgram_;
+    std::unique_ptr<Form2> form2_;
+    QPointer<Form1> form1_;
+};
+
+}  // namespace balvento

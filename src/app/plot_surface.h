@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+#include <QSize>
+
+#include "plot/plot_canvas.h"
+
+namespace balvento {
+
+// Picture1, the plot surface. Everything a run draws goes into a retained
+// raster at the screen's device pixel ratio, and the widget paints from that
+// raster: the plot survives being covered, minimised or moved, and is lost
+// only when the next run clears it. A surface pixel is a device-independent
+// one, so at a device pixel ratio of 2 a point is a 2 x 2 block and the curves
+// look alike on every screen.
+class PlotSurface final : public QFrame, public PlotCanvas {
+    Q_OBJECT
+
+public:
+    // The 8000 x 5500 twips of the surface, in whole pixels: the border lies
+    // outside, so no point the plot can hold is lost under it.
+    static constexpr QSize kInterior{534, 367};
+
+    PlotSurface(const QString& name, const QPoint& topLeft, QWidget* parent);
+
+    // What the surface shows, for the screenshots and the tests.
+    const QImage& raster() const noexcept { return raster_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+    void paintClear() override;
+    void paintLine(SurfacePoint from, SurfacePoint to) override;
+    void paintPoint(float x, float y, Rgb colour) override;
+    void paintText(SurfacePoint at, std::string_view utf8) override;
+
+private:
+    void blank();
+
+    QImage raster_;
+};
+
+}  // namespace balvento

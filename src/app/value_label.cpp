@@ -1,0 +1,21 @@
+#include "app/value_label.h"
+
+#include <QPalette>
+
+namespace balvento {
+
+ValueLabel::ValueLabel(const QString& name, const QRect& place, QWidget* parent) : QLabel(QStringLiteral("0"), parent)
+{
+    setObjectName(name);
+    setGeometry(place);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    // The box is white on every desktop theme, so its text is black on every
+    // theme too: a dark theme's light text would vanish on it.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+    setAutoFillBackground(true);
+}
+
+}  // namespace balvento
