@@ -15,16 +15,40 @@ inline constexpr double kBottom = 5000.0;
 inline constexpr double kSurfaceWidth = 8000.0;
 inline constexpr double kSurfaceHeight = 5500.0;
 
+// The point mapping with the terms that depend on the box alone taken once: a
+// tracing pass maps thousands of points through one box. surfaceX and
+// surfaceY go through it too, so the evaluation order exists only here.
+class SurfaceMap {
+public:
+    explicit SurfaceMap(const PlotBox& b) noexcept
+        : xOffset_((b.xMax * 500.0) - (b.xMin * 7500.0)), xSpan_(b.xMax - b.xMin),
+          yOffset_((b.yMin * 500.0) - (b.yMax * 5000.0)), ySpan_(b.yMin - b.yMax)
+    {
+    }
+
+    // Surface column of world x: xMin to 500, xMax to 7500.
+    double x(double worldX) const noexcept { return ((7000.0 * worldX) + xOffset_) / xSpan_; }
+
+    // Surface row of world y: yMax to 500 at the top, yMin to 5000 at the bottom.
+    double y(double worldY) const noexcept { return ((4500.0 * worldY) + yOffset_) / ySpan_; }
+
+private:
+    double xOffset_;
+    double xSpan_;
+    double yOffset_;
+    double ySpan_;
+};
+
 // Surface column of world x: xMin to 500, xMax to 7500.
 inline double surfaceX(const PlotBox& b, double x) noexcept
 {
-    return ((7000.0 * x) + ((b.xMax * 500.0) - (b.xMin * 7500.0))) / (b.xMax - b.xMin);
+    return SurfaceMap(b).x(x);
 }
 
 // Surface row of world y: yMax to 500 at the top, yMin to 5000 at the bottom.
 inline double surfaceY(const PlotBox& b, double y) noexcept
 {
-    return ((4500.0 * y) + ((b.yMin * 500.0) - (b.yMax * 5000.0))) / (b.yMin - b.yMax);
+    return SurfaceMap(b).y(y);
 }
 
 // Column of the world's x = 0 line.

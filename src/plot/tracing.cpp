@@ -10,30 +10,42 @@ namespace {
 // A millionth of a twip: far below one pixel (15 twips), far above rounding.
 constexpr double kEdgeAllowance = 1e-6;
 
-template <typename Path>
-void plotSample(const Path& path, const LaunchSpec& spec, std::int16_t t, double tau, const PlotBox& box,
-                Rgb colour, PlotCanvas& canvas)
-{
-    if (!(tau >= spec.to && tau <= t)) {
-        return;
+// One projectile of a pass: its path, its flight interval and its colour.
+// Everything that depends only on the launch is taken once per pass.
+template <typename Path, Rgb colour>
+class Trace {
+public:
+    Trace(const LaunchSpec& spec, std::int16_t t) noexcept : path_(spec), to_(spec.to), t_(t) {}
+
+    void plot(double tau, const mapping::SurfaceMap& map, PlotCanvas& canvas) const
+    {
+        if (!(tau >= to_ && tau <= t_)) {
+            return;
+        }
+        const Position p = path_.position(tau);
+        const double X = map.x(p.x);
+        const double Y = map.y(p.y);
+        if (isVisible(X, Y)) {
+            canvas.drawPoint(static_cast<float>(X), static_cast<float>(Y), colour);
+        }
     }
-    const Position p = path.position(tau);
-    const double X = mapping::surfaceX(box, p.x);
-    const double Y = mapping::surfaceY(box, p.y);
-    if (isVisible(X, Y)) {
-        canvas.drawPoint(static_cast<float>(X), static_cast<float>(Y), colour);
-    }
-}
+
+private:
+    Path path_;
+    double to_;  // the launch test compares the double tau with the integers
+    double t_;
+};
 
 template <typename FirstPath, typename SecondPath>
 void trace(const RunInputs& inputs, std::int16_t tStart, const PlotBox& box, PlotCanvas& canvas)
 {
-    const FirstPath first(inputs.first);
-    const SecondPath second(inputs.second);
+    const mapping::SurfaceMap map(box);
+    const Trace<FirstPath, kFirstTrace> first(inputs.first, inputs.t);
+    const Trace<SecondPath, kSecondTrace> second(inputs.second, inputs.t);
     for (int column = kFirstColumn; column <= kLastColumn; ++column) {
         const double tau = sampleTime(column, tStart, inputs.t);
-        plotSample(first, inputs.first, inputs.t, tau, box, kFirstTrace, canvas);
-        plotSample(second, inputs.second, inputs.t, tau, box, kSecondTrace, canvas);
+        first.plot(tau, map, canvas);
+        second.plot(tau, map, canvas);
     }
 }
 

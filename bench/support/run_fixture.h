@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/run.h"
+#include "model/launch_spec.h"
+#include "plot/plot_box.h"
+#include "plot/plot_canvas.h"
+
+// What every benchmark of a run shares: the settings it runs, the floor it is
+// measured against, and surfaces that cost as little as possible.
+namespace balvento::bench {
+
+// Both projectiles with air resistance, launched together at 0, a long
+// flight to t = 30; every one of the 14002 samples lands inside the plot.
+RunInputs representativeInputs();
+
+inline constexpr std::size_t kSamples = 2 * 7001;
+
+// The points of one pass, in the order the tracing draws them.
+struct FloorPoints {
+    std::array<SurfacePoint, kSamples> points;
+    std::size_t count = 0;
+};
+
+// The floor: the bare computation of one run's samples with both projectiles
+// in linear drag (one exponential per sample), each position mapped, tested
+// for visibility and stored. No boxes, no frame, no canvas, no readout.
+void floorPass(const RunInputs& inputs, const PlotBox& combined, FloorPoints& out);
+
+// A surface that only keeps the points, in a buffer that outlives the runs as
+// a real surface's pixels would.
+class PointStore : public PlotCanvas {
+public:
+    PointStore() { points.reserve(kSamples); }
+
+    std::vector<SurfacePoint> points;
+
+protected:
+    void paintClear() override { points.clear(); }
+    void paintLine(SurfacePoint, SurfacePoint) override {}
+    void paintPoint(float x, float y, Rgb) override { points.push_back({x, y}); }
+    void paintText(SurfacePoint, std::string_view) override {}
+};
+
+// Keeps the eight captions as labels would.
+class CaptionStore : public ReadoutSink {
+public:
+    std::array<std::string, 8> captions;
+
+    void setCaption(ReadoutLabel label, std::string_view text) override
+    {
+        captions[static_cast<std::size_t>(label)].assign(text);
+    }
+};
+
+// Whether a whole run draws exactly the floor's points, bit for bit; the
+// comparison is only fair if it does.
+bool runMatchesFloor(const RunInputs& inputs);
+
+}  // namespace balvento::bench
