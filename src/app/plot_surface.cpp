@@ -51,12 +51,21 @@ void PlotSurface::blank()
                            static_cast<int>(std::ceil(kInterior.height() * ratio)));
         raster_ = QImage(device, QImage::Format_RGB32);
         raster_.setDevicePixelRatio(ratio);
+        wholeRatio_ = ratio == std::floor(ratio) ? static_cast<int>(ratio) : 0;
     }
     raster_.fill(palette().color(QPalette::Window));
 }
 
+void PlotSurface::scheduleRepaint()
+{
+    if (repaintPending_) return;
+    repaintPending_ = true;
+    update();
+}
+
 void PlotSurface::paintEvent(QPaintEvent* event)
 {
+    repaintPending_ = false;
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.drawImage(contentsRect().topLeft(), raster_);
@@ -67,7 +76,7 @@ void PlotSurface::paintClear()
     // Everything is erased anyway, so this is where the raster follows the
     // window to a screen of another pixel ratio.
     blank();
-    update();
+    scheduleRepaint();
 }
 
 void PlotSurface::paintLine(SurfacePoint from, SurfacePoint to)
@@ -79,7 +88,7 @@ void PlotSurface::paintLine(SurfacePoint from, SurfacePoint to)
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap));
     painter.drawLine(pixelCentre(from), pixelCentre(to));
-    update();
+    scheduleRepaint();
 }
 
 void PlotSurface::paintPoint(float x, float y, Rgb colour)
@@ -88,15 +97,19 @@ void PlotSurface::paintPoint(float x, float y, Rgb colour)
     const int px = surfacePixel(x);
     const int py = surfacePixel(y);
     if (px < 0 || py < 0 || px >= kInterior.width() || py >= kInterior.height()) return;
-    const qreal ratio = raster_.devicePixelRatio();
-    const DeviceSpan columns = deviceSpan(px, ratio, raster_.width());
-    const DeviceSpan rows = deviceSpan(py, ratio, raster_.height());
     const QRgb value = qRgb(colour.r, colour.g, colour.b);
-    for (int row = rows.first; row < rows.last; ++row) {
-        QRgb* line = reinterpret_cast<QRgb*>(raster_.scanLine(row));
-        for (int column = columns.first; column < columns.last; ++column) line[column] = value;
+    if (wholeRatio_ == 1) {
+        reinterpret_cast<QRgb*>(raster_.scanLine(py))[px] = value;
+    } else {
+        const qreal ratio = raster_.devicePixelRatio();
+        const DeviceSpan columns = deviceSpan(px, ratio, raster_.width());
+        const DeviceSpan rows = deviceSpan(py, ratio, raster_.height());
+        for (int row = rows.first; row < rows.last; ++row) {
+            QRgb* line = reinterpret_cast<QRgb*>(raster_.scanLine(row));
+            for (int column = columns.first; column < columns.last; ++column) line[column] = value;
+        }
     }
-    update();
+    scheduleRepaint();
 }
 
 void PlotSurface::paintText(SurfacePoint at, std::string_view utf8)
@@ -107,7 +120,7 @@ void PlotSurface::paintText(SurfacePoint at, std::string_view utf8)
     const QFontMetricsF metrics(font(), &raster_);
     const QPointF baseline(surfacePixel(at.x), surfacePixel(at.y) + metrics.ascent());
     painter.drawText(baseline, QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
-    update();
+    scheduleRepaint();
 }
 
 }  // namespace balvento

@@ -37,8 +37,13 @@ protected:
 
 private:
     void blank();
+    // One repaint per run, not one per point: after the first request the
+    // whole widget is already due for painting.
+    void scheduleRepaint();
 
     QImage raster_;
+    int wholeRatio_ = 1;  // the device pixel ratio when it is whole, else 0
+    bool repaintPending_ = false;
 };
 
 }  // namespace balvento

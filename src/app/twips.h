@@ -30,6 +30,18 @@ inline QRect rectFromTwips(int x, int y, int width, int height)
 
 // The pixel column (or row) of the plot surface that a point given in twips
 // falls in: pixel p covers the twips from 15 p up to, not including, 15 (p + 1).
-int surfacePixel(float twips) noexcept;
+// Inline: the tracing asks for two of these per point.
+inline int surfacePixel(float twips) noexcept
+{
+    // Far outside the surface every value clips alike; the clamp only keeps
+    // the conversion to int defined. Truncation, then one step down for
+    // negative fractions, is the floor without a call into the math library.
+    constexpr double kFar = 1.0e6;
+    const double pixels = static_cast<double>(twips) / kTwipsPerPixel;
+    if (!(pixels > -kFar)) return -static_cast<int>(kFar);
+    if (pixels > kFar) return static_cast<int>(kFar);
+    const int truncated = static_cast<int>(pixels);
+    return pixels < truncated ? truncated - 1 : truncated;
+}
 
 }  // namespace balvento
