@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <iomanip>
+#include <cstdio>
 #include <iostream>
 #include <map>
 #include <string>
@@ -100,10 +100,10 @@ int main(int argc, char** argv)
         double den = 0.0;
         if (!reporter.timeOf(g.numerator, num) || !reporter.timeOf(g.denominator, den)) continue;
         const double ratio = num / den;
-        std::cout << std::fixed << std::setprecision(3) << "ratio " << g.numerator << " / " << g.denominator << " = "
-                  << ratio << std::setprecision(1) << " (" << num / 1000.0 << " us / " << den / 1000.0
-                  << " us, goal <= " << std::setprecision(2) << g.goal << "): " << (ratio <= g.goal ? "met" : "MISSED")
-                  << std::endl;
+        char line[256];
+        std::snprintf(line, sizeof line, "ratio %s / %s = %.3f (%.1f us / %.1f us, goal <= %.2f): %s", g.numerator,
+                      g.denominator, ratio, num / 1000.0, den / 1000.0, g.goal, ratio <= g.goal ? "met" : "MISSED");
+        std::cout << line << std::endl;
     }
     benchmark::Shutdown();
     return reporter.anyFailed() ? 1 : 0;
