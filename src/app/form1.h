@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "app/run.h"
+#include "app/twips.h"
 #include "model/launch_spec.h"
 
 class QLabel;
@@ -24,8 +25,8 @@ class Form1 final : public QWidget {
     Q_OBJECT
 
 public:
-    // Outer size of the window as laid out, in pixels (10830 x 8130 twips).
-    static constexpr QSize kOuterSize{722, 542};
+    // Outer size of the window as laid out.
+    static constexpr QSize kOuterSize{pixelsFromTwips(10830), pixelsFromTwips(8130)};
 
     Form1();
     ~Form1() override;

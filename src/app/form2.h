@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "app/twips.h"
+
 namespace balvento {
 
 // The title screen: the emblem, the maker, the program and its author, and the
@@ -11,8 +13,8 @@ class Form2 final : public QWidget {
     Q_OBJECT
 
 public:
-    // Outer size of the window as laid out, in pixels (9030 x 7785 twips).
-    static constexpr QSize kOuterSize{602, 519};
+    // Outer size of the window as laid out.
+    static constexpr QSize kOuterSize{pixelsFromTwips(9030), pixelsFromTwips(7785)};
 
     Form2();
 

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QSize>
 
+#include "app/twips.h"
 #include "plot/plot_canvas.h"
 
 namespace balvento {
@@ -20,7 +21,7 @@ class PlotSurface final : public QFrame, public PlotCanvas {
 public:
     // The 8000 x 5500 twips of the surface, in whole pixels: the border lies
     // outside, so no point the plot can hold is lost under it.
-    static constexpr QSize kInterior{534, 367};
+    static constexpr QSize kInterior{pixelsHolding(8000), pixelsHolding(5500)};
 
     PlotSurface(const QString& name, const QPoint& topLeft, QWidget* parent);
 
