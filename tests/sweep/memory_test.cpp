@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,8 @@ TEST(RunMemory, TenThousandRunsLeaveResidentMemoryFlat)
         if (runSimulation(drawableRun(rng), canvas, readout) == RunResult::Drawn) ++drawn;
     }
     const std::int64_t growth = residentBytes() - before;
+    std::cout << "resident " << before << " bytes after warm-up, growth " << growth << " bytes over 10000 runs, "
+              << drawn << " drawn\n";
     EXPECT_GT(before, 0);
     EXPECT_GT(drawn, 9000);
     EXPECT_LT(growth, std::int64_t{1} << 20) << "resident memory grew by " << growth << " bytes over 10000 runs";
