@@ -1,0 +1,172 @@
+// "Aceptar" on the screens, against the bare computation of its samples:
+// first the run drawing into the real raster of the plot surface, then the
+// whole click on the simulation screen until the plot has repainted. Runs on
+// Qt's offscreen platform unless another one is asked for.
+#include <benchmark/benchmark.h>
+
+
+#include <QApplication>
+#include <QEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "app/form1.h"
+#include "app/plot_surface.h"
+#include "app/run.h"
+#include "support/ratio_main.h"
+#include "support/run_fixture.h"
+
+namespace balvento::bench {
+namespace {
+
+// One application for the whole process, made on the first benchmark that
+// needs it. Never destroyed: Qt must not be torn down after main() returns.
+QApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "bench_gui";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+void Floor(benchmark::State& state)
+{
+    const RunInputs inputs = representativeInputs();
+    const PlotBox combined =
+        combinePlotBoxes(computePlotBox(inputs.first, inputs.t), computePlotBox(inputs.second, inputs.t));
+    static FloorPoints out;
+    for (auto _ : state) {
+        floorPass(inputs, combined, out);
+        benchmark::DoNotOptimize(out.points.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["points"] = static_cast<double>(out.count);
+    state.SetItemsProcessed(state.iterations() * static_cast<benchmark::IterationCount>(kSamples));
+}
+BENCHMARK(Floor)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+
+// Whether every point of the floor has its trace colour in the raster: the
+// run timed is the run the floor computes.
+bool rasterHoldsFloor(const RunInputs& inputs, const QImage& raster)
+{
+    const PlotBox combined =
+        combinePlotBoxes(computePlotBox(inputs.first, inputs.t), computePlotBox(inputs.second, inputs.t));
+    static FloorPoints floor;
+    floorPass(inputs, combined, floor);
+    if (floor.count != kSamples) return false;
+    const qreal ratio = raster.devicePixelRatio();
+    for (std::size_t i = 0; i < floor.count; ++i) {
+        const int x = static_cast<int>(surfacePixel(floor.points[i].x) * ratio);
+        const int y = static_cast<int>(surfacePixel(floor.points[i].y) * ratio);
+        const QRgb pixel = raster.pixel(x, y);
+        if (pixel != qRgb(0, 0, 225) && pixel != qRgb(225, 0, 0)) return false;
+    }
+    return true;
+}
+
+// One runSimulation as "Aceptar" calls it, into Picture1's raster: boxes,
+// gate, clear, the frame with its scale numbers, the tracing, and the readout
+// texts into a sink that keeps them. No window is shown, so nothing is
+// painted on the screen; that is what Click adds.
+void RasterRun(benchmark::State& state)
+{
+    application();
+    const RunInputs inputs = representativeInputs();
+    PlotSurface surface(QStringLiteral("Picture1"), QPoint(0, 0), nullptr);
+    CaptionStore readout;
+    if (!runMatchesFloor(inputs) || runSimulation(inputs, surface, readout) != RunResult::Drawn
+        || !rasterHoldsFloor(inputs, surface.raster())) {
+        state.SkipWithError("the run does not draw the floor's points");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(runSimulation(inputs, surface, readout));
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<benchmark::IterationCount>(kSamples));
+}
+BENCHMARK(RasterRun)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+
+// Counts the paint events one widget receives.
+class PaintCounter final : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+void setSliders(Form1& form, const RunInputs& run)
+{
+    const auto set = [&form](int number, int value) {
+        form.findChild<QScrollBar*>(QStringLiteral("HScroll%1").arg(number))->setValue(value);
+    };
+    const LaunchSpec& a = run.first;
+    const LaunchSpec& b = run.second;
+    set(1, a.to), set(3, a.Xo), set(5, a.Yo), set(7, a.Vo), set(9, a.Oo), set(11, a.m), set(13, a.C);
+    set(2, b.to), set(4, b.Xo), set(6, b.Yo), set(8, b.Vo), set(10, b.Oo), set(12, b.m), set(15, b.C);
+    set(14, run.t);
+}
+
+// Lets the event loop handle what is posted until Picture1 has been painted
+// once more than before; false if it never is.
+bool awaitPaint(const PaintCounter& counter, int before)
+{
+    for (int round = 0; round < 1000; ++round) {
+        if (counter.count > before) return true;
+        QCoreApplication::processEvents();
+    }
+    return counter.count > before;
+}
+
+// The whole click, as the user makes it: a mouse press and release on
+// "Aceptar" in a shown simulation screen, the run it triggers, and the event
+// loop handling what the run posted until Picture1 has been painted from its
+// raster into the window's backing store and flushed (the readout labels
+// repaint in the same pass).
+void Click(benchmark::State& state)
+{
+    application();
+    const RunInputs inputs = representativeInputs();
+    Form1 form;
+    setSliders(form, inputs);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        state.SkipWithError("the simulation screen was never exposed");
+        return;
+    }
+    auto* aceptar = form.findChild<QPushButton*>(QStringLiteral("Command1"));
+    auto* picture = form.findChild<QWidget*>(QStringLiteral("Picture1"));
+    PaintCounter painted;
+    picture->installEventFilter(&painted);
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    if (!awaitPaint(painted, 0) || !rasterHoldsFloor(inputs, form.plot().raster())) {
+        state.SkipWithError("the click does not paint the floor's points");
+        return;
+    }
+    for (auto _ : state) {
+        const int before = painted.count;
+        QTest::mouseClick(aceptar, Qt::LeftButton);
+        if (!awaitPaint(painted, before)) {
+            state.SkipWithError("Picture1 was not repainted after the click");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<benchmark::IterationCount>(kSamples));
+}
+BENCHMARK(Click)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+
+const RegisterRatio rasterRunGoal("RasterRun", "Floor", 1.5);
+const RegisterRatio clickGoal("Click", "Floor", 2.0);
+
+}  // namespace
+}  // namespace balvento::bench
