@@ -2,11 +2,14 @@
 
 #include <QPainter>
 
+#include "app/picture_accessibility.h"
+
 namespace balvento {
 
 EmblemView::EmblemView(const QString& name, const QRect& place, QWidget* parent)
     : QWidget(parent), artwork_(QStringLiteral(":/balvento/emblem.svg"))
 {
+    usePictureAccessibility();
     setObjectName(name);
     setGeometry(place);
 }

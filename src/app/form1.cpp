@@ -4,10 +4,13 @@
 #include <string>
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 
+#include "app/accessible_texts.h"
+#include "app/default_button.h"
 #include "app/label_readout.h"
 #include "app/parameter_slider.h"
 #include "app/plot_surface.h"
@@ -106,18 +109,9 @@ Form1::Form1()
     dressWindow(*this);
     buildPanel();
     buildReadout();
-
-    auto* command1 = new QPushButton(QStringLiteral("Aceptar"), this);
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setGeometry(rectFromTwips(480, 6000, 1455, 375));
-    connect(command1, &QPushButton::clicked, this, [this] { runSimulation(); });
-
-    auto* command4 = new QPushButton(QStringLiteral("Regresar"), this);
-    command4->setObjectName(QStringLiteral("Command4"));
-    command4->setGeometry(rectFromTwips(480, 6960, 1455, 375));
-    connect(command4, &QPushButton::clicked, this, &Form1::returnRequested);
-
+    buildCommands();
     picture1_ = new PlotSurface(QStringLiteral("Picture1"), QPoint(pixelsFromTwips(2520), pixelsFromTwips(2520)), this);
+    describeSimulationScreen(*this);
 
     // Every control whole, with the layout's own left margin on the far side.
     const QRect extent = childrenRect();
@@ -169,13 +163,41 @@ void Form1::buildReadout()
         {37, 1560, 4560, 735},
         {38, 1560, 5040, 735},
     }};
-    std::array<QLabel*, 8> labels{};
+    std::array<ValueLabel*, 8> labels{};
     for (std::size_t i = 0; i < kPlaces.size(); ++i) {
         const ReadoutPlace& place = kPlaces.at(i);
         labels.at(i) = new ValueLabel(labelName(place.number), rectFromTwips(place.x, place.y, place.width, kRowHeight),
                                       this);
     }
     readout_ = std::make_unique<LabelReadout>(labels);
+}
+
+void Form1::buildCommands()
+{
+    command1_ = new QPushButton(QStringLiteral("Aceptar"), this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setGeometry(rectFromTwips(480, 6000, 1455, 375));
+    // Drawn and announced as the default. Not auto-default: outside a dialog
+    // an auto-default button drops its default mark whenever it loses focus.
+    command1_->setAutoDefault(false);
+    command1_->setDefault(true);
+    connect(command1_, &QPushButton::clicked, this, [this] { runSimulation(); });
+
+    command4_ = new QPushButton(QStringLiteral("Regresar"), this);
+    command4_->setObjectName(QStringLiteral("Command4"));
+    command4_->setGeometry(rectFromTwips(480, 6960, 1455, 375));
+    command4_->setAutoDefault(false);
+    connect(command4_, &QPushButton::clicked, this, &Form1::returnRequested);
+
+    // Tab walks the sliders row by row, left to right, then the two commands.
+    QWidget* previous = nullptr;
+    for (const SliderPlace& place : kSliders) {
+        QWidget* slider = sliders_.at(static_cast<std::size_t>(place.number - 1));
+        if (previous != nullptr) setTabOrder(previous, slider);
+        previous = slider;
+    }
+    setTabOrder(previous, command1_);
+    setTabOrder(command1_, command4_);
 }
 
 RunInputs Form1::runInputs() const
@@ -199,6 +221,23 @@ void Form1::closeEvent(QCloseEvent* event)
 {
     emit closing();
     event->accept();
+}
+
+void Form1::keyPressEvent(QKeyEvent* event)
+{
+    // Only keys the focused control passed on arrive here: a slider passes on
+    // Return, Enter and Esc, and so does "Regresar".
+    if (isEnterKey(*event)) {
+        pressForEnter(*this, *command1_);
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        command4_->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace balvento

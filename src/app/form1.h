@@ -9,7 +9,7 @@
 #include "app/twips.h"
 #include "model/launch_spec.h"
 
-class QLabel;
+class QKeyEvent;
 class QPushButton;
 
 namespace balvento {
@@ -44,6 +44,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Enter runs "Aceptar" from any slider, Esc goes back as "Regresar" does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // "Aceptar": one run on a snapshot of the sliders, on this thread, from
@@ -52,8 +54,11 @@ private:
 
     void buildPanel();
     void buildReadout();
+    void buildCommands();
 
     std::array<ParameterSlider*, 15> sliders_{};  // HScroll1 .. HScroll15
+    QPushButton* command1_ = nullptr;  // "Aceptar", the default button
+    QPushButton* command4_ = nullptr;  // "Regresar"
     PlotSurface* picture1_ = nullptr;
     std::unique_ptr<LabelReadout> readout_;
 };

@@ -2,9 +2,12 @@
 
 #include <QCloseEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/accessible_texts.h"
+#include "app/default_button.h"
 #include "app/emblem_view.h"
 #include "app/twips.h"
 #include "app/window_frame.h"
@@ -39,15 +42,25 @@ Form2::Form2()
     titleLabel(QStringLiteral("Label1"), QStringLiteral(" Balvento"), rectFromTwips(1560, 4560, 5655, 855), 18.0, this);
     titleLabel(QStringLiteral("Label3"), QStringLiteral("Tesmorel"), rectFromTwips(2520, 5760, 4095, 495), 15.75, this);
 
-    auto* command1 = new QPushButton(QStringLiteral("Continuar"), this);
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setGeometry(rectFromTwips(840, 6600, 2895, 615));
-    connect(command1, &QPushButton::clicked, this, &Form2::continueRequested);
+    command1_ = new QPushButton(QStringLiteral("Continuar"), this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setGeometry(rectFromTwips(840, 6600, 2895, 615));
+    // The default, and not auto-default: outside a dialog that would drop the
+    // default mark as soon as the focus moved on to "Salir".
+    command1_->setAutoDefault(false);
+    command1_->setDefault(true);
+    connect(command1_, &QPushButton::clicked, this, &Form2::continueRequested);
 
     auto* command2 = new QPushButton(QStringLiteral("Salir"), this);
     command2->setObjectName(QStringLiteral("Command2"));
     command2->setGeometry(rectFromTwips(5160, 6600, 2895, 615));
+    command2->setAutoDefault(false);
     connect(command2, &QPushButton::clicked, this, &Form2::exitRequested);
+
+    // The window gives it the focus whenever it becomes active without a
+    // focused control of its own.
+    command1_->setFocus();
+    describeTitleScreen(*this);
 
     const QRect extent = childrenRect();
     const int margin = pixelsFromTwips(120);
@@ -58,6 +71,16 @@ void Form2::closeEvent(QCloseEvent* event)
 {
     emit closing();
     event->accept();
+}
+
+void Form2::keyPressEvent(QKeyEvent* event)
+{
+    if (isEnterKey(*event)) {
+        pressForEnter(*this, *command1_);
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace balvento

@@ -4,6 +4,9 @@
 
 #include "app/twips.h"
 
+class QKeyEvent;
+class QPushButton;
+
 namespace balvento {
 
 // The title screen: the emblem, the maker, the program and its author, and the
@@ -25,6 +28,11 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Enter presses "Continuar", the default, unless "Salir" has the focus.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QPushButton* command1_ = nullptr;  // "Continuar"
 };
 
 }  // namespace balvento

@@ -2,15 +2,16 @@
 
 #include <cstddef>
 
-#include <QLabel>
 #include <QString>
+
+#include "app/value_label.h"
 
 namespace balvento {
 
 void LabelReadout::setCaption(ReadoutLabel label, std::string_view text)
 {
     labels_.at(static_cast<std::size_t>(label))
-        ->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        ->showValue(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 }  // namespace balvento

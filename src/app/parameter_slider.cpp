@@ -1,7 +1,13 @@
 #include "app/parameter_slider.h"
 
+#include <cstdlib>
+
 #include <QKeyEvent>
-#include <QLabel>
+#include <QPainter>
+#include <QPen>
+#include <QWheelEvent>
+
+#include "app/value_label.h"
 
 namespace balvento {
 
@@ -23,9 +29,15 @@ ParameterSlider::ParameterSlider(const QString& name, Range range, const QRect& 
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void ParameterSlider::echoInto(QLabel* label)
+void ParameterSlider::echoInto(ValueLabel* label)
 {
-    connect(this, &QScrollBar::valueChanged, label, [label](int value) { label->setText(QString::number(value)); });
+    connect(this, &QScrollBar::valueChanged, label, [label](int value) { label->showValue(QString::number(value)); });
+}
+
+void ParameterSlider::nudge(int towardsMaximum)
+{
+    // setValue() commits at once, tracking or not, and stops at the ends.
+    setValue(value() + towardsMaximum);
 }
 
 void ParameterSlider::keyPressEvent(QKeyEvent* event)
@@ -34,14 +46,70 @@ void ParameterSlider::keyPressEvent(QKeyEvent* event)
     // document back, and Left and Right come out backwards with them. Left
     // and Right move the thumb the way they point; Up, Down, Page Up and Page
     // Down keep the scroll-bar sense (Page Down towards the right end, like a
-    // click in the track to the right of the thumb).
-    if (event->key() == Qt::Key_Right || event->key() == Qt::Key_Left) {
-        const bool towardsMaximum = (event->key() == Qt::Key_Right) != isRightToLeft();
-        triggerAction(towardsMaximum ? SliderSingleStepAdd : SliderSingleStepSub);
-        event->accept();
+    // click in the track to the right of the thumb). With Ctrl held, every
+    // arrow moves by exactly 1.
+    const bool fine = event->modifiers().testFlag(Qt::ControlModifier);
+    int towardsMaximum = 0;
+    switch (event->key()) {
+    case Qt::Key_Right:
+        towardsMaximum = isRightToLeft() ? -1 : 1;
+        break;
+    case Qt::Key_Left:
+        towardsMaximum = isRightToLeft() ? 1 : -1;
+        break;
+    case Qt::Key_Down:
+        if (fine) towardsMaximum = 1;
+        break;
+    case Qt::Key_Up:
+        if (fine) towardsMaximum = -1;
+        break;
+    default:
+        break;
+    }
+    if (towardsMaximum == 0) {
+        QScrollBar::keyPressEvent(event);
         return;
     }
-    QScrollBar::keyPressEvent(event);
+    event->accept();
+    if (isSliderDown()) return;  // the dragged thumb has the say until it is let go
+    if (fine) {
+        nudge(towardsMaximum);
+    } else {
+        triggerAction(towardsMaximum > 0 ? SliderSingleStepAdd : SliderSingleStepSub);
+    }
+}
+
+void ParameterSlider::wheelEvent(QWheelEvent* event)
+{
+    // Each whole notch of the wheel (120 eighths of a degree) is one change of
+    // exactly 1; the finer deltas of touchpads and free-spinning wheels add up
+    // to notches. The sense is Qt's for a horizontal scroll bar and the Up key's:
+    // rolling away moves the thumb left, a sideways swipe moves it the way it goes.
+    event->accept();
+    if (isSliderDown()) return;
+    const QPoint angle = event->angleDelta();
+    const bool sideways = std::abs(angle.x()) > std::abs(angle.y());
+    int delta = sideways ? -angle.x() : -angle.y();
+    if (sideways && isRightToLeft()) delta = -delta;
+    if (delta == 0) return;
+    // Turning back drops what was left of a notch the other way.
+    if (wheelRemainder_ != 0 && (wheelRemainder_ > 0) != (delta > 0)) wheelRemainder_ = 0;
+    wheelRemainder_ += delta;
+    const int notches = wheelRemainder_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelRemainder_ -= notches * QWheelEvent::DefaultDeltasPerStep;
+    for (int i = 0; i < std::abs(notches); ++i) nudge(notches > 0 ? 1 : -1);
+}
+
+void ParameterSlider::paintEvent(QPaintEvent* event)
+{
+    QScrollBar::paintEvent(event);
+    // Scroll bars show no keyboard focus of their own, and a keyboard user
+    // must see which slider the keys move: the frame takes the selection colour.
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1.0, 1.0, -1.0, -1.0));
 }
 
 }  // namespace balvento

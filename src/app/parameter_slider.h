@@ -3,9 +3,12 @@
 #include <QScrollBar>
 
 class QKeyEvent;
-class QLabel;
+class QPaintEvent;
+class QWheelEvent;
 
 namespace balvento {
+
+class ValueLabel;
 
 // One of the fifteen launch parameters: a horizontal scroll bar with whole
 // number positions whose echo label shows the committed value.
@@ -25,10 +28,19 @@ public:
     // From now on the label shows the slider's value whenever a change is
     // committed: an arrow or track click, a key, the wheel, or the release of
     // a dragged thumb. While the thumb is dragged the label keeps the old value.
-    void echoInto(QLabel* label);
+    void echoInto(ValueLabel* label);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // One committed change of exactly 1: a thumb 11 pixels long cannot be
+    // dragged to every whole number, and the small step may be 5.
+    void nudge(int towardsMaximum);
+
+    int wheelRemainder_ = 0;  // eighths of a degree short of a whole notch
 };
 
 }  // namespace balvento

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include "app/picture_accessibility.h"
 #include "app/twips.h"
 
 namespace balvento {
@@ -35,6 +36,7 @@ QPointF pixelCentre(SurfacePoint at)
 
 PlotSurface::PlotSurface(const QString& name, const QPoint& topLeft, QWidget* parent) : QFrame(parent)
 {
+    usePictureAccessibility();
     setObjectName(name);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     const int border = frameWidth();

@@ -18,4 +18,22 @@ ValueLabel::ValueLabel(const QString& name, const QRect& place, QWidget* parent)
     setAutoFillBackground(true);
 }
 
+void ValueLabel::setMeaning(const QString& meaning)
+{
+    meaning_ = meaning;
+    nameAfterValue();
+}
+
+void ValueLabel::showValue(const QString& text)
+{
+    setText(text);
+    nameAfterValue();
+}
+
+void ValueLabel::nameAfterValue()
+{
+    // setAccessibleName() tells a listening screen reader of the change.
+    if (!meaning_.isEmpty()) setAccessibleName(meaning_ + QStringLiteral(": ") + text());
+}
+
 }  // namespace balvento
