@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "app/accessible_texts.h"
+#include "app/command_button.h"
 #include "app/default_button.h"
 #include "app/label_readout.h"
 #include "app/parameter_slider.h"
@@ -174,19 +175,14 @@ void Form1::buildReadout()
 
 void Form1::buildCommands()
 {
-    command1_ = new QPushButton(QStringLiteral("Aceptar"), this);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setGeometry(rectFromTwips(480, 6000, 1455, 375));
-    // Drawn and announced as the default. Not auto-default: outside a dialog
-    // an auto-default button drops its default mark whenever it loses focus.
-    command1_->setAutoDefault(false);
+    command1_ = new CommandButton(QStringLiteral("Command1"), QStringLiteral("Aceptar"),
+                                  rectFromTwips(480, 6000, 1455, 375), this);
+    // Drawn and announced as the default; Enter reaches it through keyPressEvent().
     command1_->setDefault(true);
     connect(command1_, &QPushButton::clicked, this, [this] { runSimulation(); });
 
-    command4_ = new QPushButton(QStringLiteral("Regresar"), this);
-    command4_->setObjectName(QStringLiteral("Command4"));
-    command4_->setGeometry(rectFromTwips(480, 6960, 1455, 375));
-    command4_->setAutoDefault(false);
+    command4_ = new CommandButton(QStringLiteral("Command4"), QStringLiteral("Regresar"),
+                                  rectFromTwips(480, 6960, 1455, 375), this);
     connect(command4_, &QPushButton::clicked, this, &Form1::returnRequested);
 
     // Tab walks the sliders row by row, left to right, then the two commands.

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "app/accessible_texts.h"
+#include "app/command_button.h"
 #include "app/default_button.h"
 #include "app/emblem_view.h"
 #include "app/twips.h"
@@ -42,19 +43,13 @@ Form2::Form2()
     titleLabel(QStringLiteral("Label1"), QStringLiteral(" Balvento"), rectFromTwips(1560, 4560, 5655, 855), 18.0, this);
     titleLabel(QStringLiteral("Label3"), QStringLiteral("Tesmorel"), rectFromTwips(2520, 5760, 4095, 495), 15.75, this);
 
-    command1_ = new QPushButton(QStringLiteral("Continuar"), this);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setGeometry(rectFromTwips(840, 6600, 2895, 615));
-    // The default, and not auto-default: outside a dialog that would drop the
-    // default mark as soon as the focus moved on to "Salir".
-    command1_->setAutoDefault(false);
+    command1_ = new CommandButton(QStringLiteral("Command1"), QStringLiteral("Continuar"),
+                                  rectFromTwips(840, 6600, 2895, 615), this);
     command1_->setDefault(true);
     connect(command1_, &QPushButton::clicked, this, &Form2::continueRequested);
 
-    auto* command2 = new QPushButton(QStringLiteral("Salir"), this);
-    command2->setObjectName(QStringLiteral("Command2"));
-    command2->setGeometry(rectFromTwips(5160, 6600, 2895, 615));
-    command2->setAutoDefault(false);
+    auto* command2 = new CommandButton(QStringLiteral("Command2"), QStringLiteral("Salir"),
+                                       rectFromTwips(5160, 6600, 2895, 615), this);
     connect(command2, &QPushButton::clicked, this, &Form2::exitRequested);
 
     // The window gives it the focus whenever it becomes active without a

@@ -3,10 +3,9 @@
 #include <cstdlib>
 
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPen>
 #include <QWheelEvent>
 
+#include "app/focus_frame.h"
 #include "app/value_label.h"
 
 namespace balvento {
@@ -103,13 +102,8 @@ void ParameterSlider::wheelEvent(QWheelEvent* event)
 void ParameterSlider::paintEvent(QPaintEvent* event)
 {
     QScrollBar::paintEvent(event);
-    // Scroll bars show no keyboard focus of their own, and a keyboard user
-    // must see which slider the keys move: the frame takes the selection colour.
-    if (!hasFocus()) return;
-    QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2.0));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect()).adjusted(1.0, 1.0, -1.0, -1.0));
+    // A keyboard user must see which slider the keys move.
+    paintFocusFrame(*this);
 }
 
 }  // namespace balvento

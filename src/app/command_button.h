@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace balvento {
+
+// A command of either screen: a push button that shows clearly when it has
+// the keyboard focus.
+class CommandButton final : public QPushButton {
+    Q_OBJECT
+
+public:
+    CommandButton(const QString& name, const QString& text, const QRect& place, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace balvento
