@@ -124,11 +124,12 @@ constexpr ControlText kSimulationScreen[] = {
      "Dibuja el vuelo de los dos proyectiles, el 1 en azul y el 2 en rojo, y escribe X, Y, V y O en el instante "
      "final. Intro lo pulsa desde cualquier control.",
      true},
-    {"Command4", "Regresar", "Vuelve a la pantalla de título; esta pantalla queda como está. También con Esc.", true},
+    {"Command4", "Regresar", "Vuelve a la pantalla de título; esta pantalla queda como está. También con Esc.",
+     true},
     // No tooltip over the plot: it would cover the curves a teacher points at.
     {"Picture1", "Gráfico de las trayectorias",
-     "El vuelo del proyectil 1 en azul y el del proyectil 2 en rojo, con los ejes y sus números de escala. Se "
-     "dibuja de nuevo con cada Aceptar.",
+     "El vuelo del proyectil 1 en azul y el del proyectil 2 en rojo, con los ejes y sus números de escala; "
+     "Aceptar lo dibuja de nuevo.",
      false},
 };
 

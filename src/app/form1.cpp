@@ -221,8 +221,8 @@ void Form1::closeEvent(QCloseEvent* event)
 
 void Form1::keyPressEvent(QKeyEvent* event)
 {
-    // Only keys the focused control passed on arrive here: a slider passes on
-    // Return, Enter and Esc, and so does "Regresar".
+    // Only keys the focused control passed on arrive here: Return and Enter
+    // from a slider or "Regresar" ("Aceptar" takes them itself), Esc from any.
     if (isEnterKey(*event)) {
         pressForEnter(*this, *command1_);
         event->accept();

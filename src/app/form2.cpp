@@ -52,8 +52,8 @@ Form2::Form2()
                                        rectFromTwips(5160, 6600, 2895, 615), this);
     connect(command2, &QPushButton::clicked, this, &Form2::exitRequested);
 
-    // The window gives it the focus whenever it becomes active without a
-    // focused control of its own.
+    // The focus starts here; a window not shown yet keeps it for when it
+    // first becomes active.
     command1_->setFocus();
     describeTitleScreen(*this);
 

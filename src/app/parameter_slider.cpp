@@ -70,11 +70,11 @@ void ParameterSlider::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-    if (isSliderDown()) return;  // the dragged thumb has the say until it is let go
-    if (fine) {
-        nudge(towardsMaximum);
-    } else {
+    if (!fine) {
         triggerAction(towardsMaximum > 0 ? SliderSingleStepAdd : SliderSingleStepSub);
+    } else if (!isSliderDown()) {
+        // A thumb being dragged has the say until it is let go.
+        nudge(towardsMaximum);
     }
 }
 

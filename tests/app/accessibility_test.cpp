@@ -19,6 +19,9 @@ using balvento::testing::child;
 
 namespace {
 
+const char* const kReadoutLabels[] = {"Label27", "Label28", "Label29", "Label30",
+                                      "Label35", "Label36", "Label37", "Label38"};
+
 QAccessibleInterface* accessibleOf(QWidget* widget)
 {
     return QAccessible::queryAccessibleInterface(widget);
@@ -55,7 +58,8 @@ private slots:
                             const char* steps, const char* echo, const char* echoName) {
             QTest::newRow(slider) << QString::fromLatin1(slider) << QString::fromUtf8(name)
                                   << QString::fromUtf8(caption) << QString::fromUtf8(range)
-                                  << QString::fromUtf8(steps) << QString::fromLatin1(echo) << QString::fromUtf8(echoName);
+                                  << QString::fromUtf8(steps) << QString::fromLatin1(echo)
+                                  << QString::fromUtf8(echoName);
         };
         const char* const fine = "de 1 en 1; Re Pág, Av Pág o clic en la barra: de 5 en 5";
         const char* const coarse = "de 5 en 5; Re Pág, Av Pág o clic en la barra: de 10 en 10";
@@ -79,8 +83,10 @@ private slots:
             "Label19", "Valor del ángulo de lanzamiento del proyectil 1");
         row("HScroll10", "Ángulo de lanzamiento del proyectil 2", "Oo en la pantalla, en grados", "de -90 a 90", fine,
             "Label22", "Valor del ángulo de lanzamiento del proyectil 2");
-        row("HScroll11", "Masa del proyectil 1", "m ", "de 0 a 100", fine, "Label23", "Valor de la masa del proyectil 1");
-        row("HScroll12", "Masa del proyectil 2", "m ", "de 0 a 100", fine, "Label26", "Valor de la masa del proyectil 2");
+        row("HScroll11", "Masa del proyectil 1", "m ", "de 0 a 100", fine, "Label23",
+            "Valor de la masa del proyectil 1");
+        row("HScroll12", "Masa del proyectil 2", "m ", "de 0 a 100", fine, "Label26",
+            "Valor de la masa del proyectil 2");
         row("HScroll13", "Coeficiente de resistencia del aire del proyectil 1", "C1 ", "de 0 a 200", fine, "Label24",
             "Valor del coeficiente de resistencia del aire del proyectil 1");
         row("HScroll15", "Coeficiente de resistencia del aire del proyectil 2", "C2 ", "de 0 a 200", fine, "Label41",
@@ -191,8 +197,9 @@ private slots:
         QVERIFY(widget != nullptr);
 
         QAccessibleInterface* reader = accessibleOf(widget);
-        auto* value = qobject_cast<QLabel*>(widget);
-        const QString shown = qobject_cast<ValueLabel*>(widget) != nullptr ? QStringLiteral(": ") + value->text() : QString();
+        // A value label's name goes on with the value it shows.
+        auto* value = qobject_cast<ValueLabel*>(widget);
+        const QString shown = value != nullptr ? QStringLiteral(": ") + value->text() : QString();
         QCOMPARE(reader->text(QAccessible::Name), name + shown);
         const QString description = reader->text(QAccessible::Description);
         QCOMPARE(widget->accessibleDescription(), description);
@@ -228,11 +235,12 @@ private slots:
             child<QScrollBar>(&form, name)->setValue(value);
         }
         QTest::mouseClick(child<QPushButton>(&form, "Command1"), Qt::LeftButton);
-        for (const char* name : {"Label27", "Label28", "Label29", "Label30", "Label35", "Label36", "Label37", "Label38"}) {
+        for (const char* name : kReadoutLabels) {
             auto* label = child<ValueLabel>(&form, name);
             QVERIFY(label != nullptr);
             QVERIFY(label->text() != QStringLiteral("0"));
-            QCOMPARE(accessibleOf(label)->text(QAccessible::Name), label->meaning() + QStringLiteral(": ") + label->text());
+            QCOMPARE(accessibleOf(label)->text(QAccessible::Name),
+                     label->meaning() + QStringLiteral(": ") + label->text());
         }
     }
 

@@ -387,7 +387,8 @@ private slots:
         QTest::newRow("wheel away from the user") << "HScroll3" << "Label14" << "wheel:120" << -1 << 1;
         QTest::newRow("two notches at once") << "HScroll3" << "Label14" << "wheel:-240" << 2 << 2;
         QTest::newRow("part of a notch") << "HScroll9" << "Label19" << "wheel:-40 wheel:-40" << 0 << 0;
-        QTest::newRow("parts add up to a notch") << "HScroll9" << "Label19" << "wheel:-40 wheel:-40 wheel:-40" << 1 << 1;
+        QTest::newRow("parts add up to a notch")
+            << "HScroll9" << "Label19" << "wheel:-40 wheel:-40 wheel:-40" << 1 << 1;
         QTest::newRow("turning back drops the part")
             << "HScroll9" << "Label19" << "wheel:-100 wheel:20 wheel:-100" << 0 << 0;
         QTest::newRow("swipe right") << "HScroll4" << "Label18" << "wheelx:-120" << 1 << 1;
