@@ -1,5 +1,7 @@
 #include "app/accessible_texts.h"
 
+#include <cstddef>
+
 #include <QScrollBar>
 #include <QWidget>
 
