@@ -21,16 +21,15 @@ constexpr ProjectileLabels kFirstLabels{ReadoutLabel::Label27, ReadoutLabel::Lab
 constexpr ProjectileLabels kSecondLabels{ReadoutLabel::Label35, ReadoutLabel::Label36, ReadoutLabel::Label37,
                                          ReadoutLabel::Label38};
 
-void readOut(const LaunchSpec& spec, std::int16_t t, bool drag, const ProjectileLabels& labels,
-             ReadoutSink& readout, std::string_view separator)
+void readOut(const LaunchSpec& spec, std::int16_t t, bool drag, const ProjectileLabels& labels, ReadoutSink& readout,
+             std::string_view separator)
 {
     const FlightState end = drag ? LinearDrag::endState(spec, t) : FreeFlight::endState(spec, t);
     readout.setCaption(labels.x, numberText(end.x, separator));
     readout.setCaption(labels.y, numberText(end.y, separator));
     // No horizontal motion at all reads as straight up or down.
     readout.setCaption(labels.o, end.vx == 0.0 ? numberText(90.0, separator) : numberText(directionOf(end), separator));
-    readout.setCaption(labels.v,
-                       numberText(speedOf(end, drag ? SquareForm::Power : SquareForm::Product), separator));
+    readout.setCaption(labels.v, numberText(speedOf(end, drag ? SquareForm::Power : SquareForm::Product), separator));
 }
 
 }  // namespace

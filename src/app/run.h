@@ -39,9 +39,9 @@ void writeReadout(const RunInputs& inputs, DragConfiguration configuration, Read
 
 // What a run did, for the screens and the tests.
 enum class RunResult {
-    Refused,          // the gate failed: nothing was touched
-    FrameOnly,        // cleared and framed, no configuration: readout untouched
-    Drawn,            // traced and read out
+    Refused,    // the gate failed: nothing was touched
+    FrameOnly,  // cleared and framed, no configuration: readout untouched
+    Drawn,      // traced and read out
 };
 
 // One press of "Aceptar" on a snapshot of the sliders: boxes, gate, clear,

@@ -2,8 +2,7 @@
 
 namespace balvento::FreeFlight {
 
-Path::Path(const LaunchSpec& spec) noexcept
-    : to_(spec.to), Xo_(spec.Xo), Yo_(spec.Yo)
+Path::Path(const LaunchSpec& spec) noexcept : to_(spec.to), Xo_(spec.Xo), Yo_(spec.Yo)
 {
     const AngleTerms angle(spec.Oo);
     vxo_ = spec.Vo * angle.c;

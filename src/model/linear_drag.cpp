@@ -18,8 +18,7 @@ Position Path::position(double tau) const noexcept
     const double e = tau - to_;
     // The same expression serves x and y, so one evaluation gives both.
     const double E = std::exp((negC_ * e) / m_);
-    return {((vomC_ * (1.0 - E)) / C_) + Xo_,
-            (Yo_ - ((mg_ * e) / C_)) + ((liftM_ * (1.0 - E)) / C_)};
+    return {((vomC_ * (1.0 - E)) / C_) + Xo_, (Yo_ - ((mg_ * e) / C_)) + ((liftM_ * (1.0 - E)) / C_)};
 }
 
 Position position(const LaunchSpec& spec, double tau) noexcept

@@ -9,14 +9,13 @@ namespace {
 // Coordinates are worked out in double and narrowed once, at the canvas.
 void line(PlotCanvas& canvas, double x1, double y1, double x2, double y2)
 {
-    canvas.drawLine(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
-                    static_cast<float>(y2));
+    canvas.drawLine(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
 }
 
 // One mark, the zero-length line that moves the current position to the
 // text, then the scale number.
-void mark(PlotCanvas& canvas, double x1, double y1, double x2, double y2, double textX, double textY,
-          double value, std::string_view separator)
+void mark(PlotCanvas& canvas, double x1, double y1, double x2, double y2, double textX, double textY, double value,
+          std::string_view separator)
 {
     line(canvas, x1, y1, x2, y2);
     line(canvas, textX, textY, textX, textY);

@@ -10,8 +10,8 @@ std::string numberText(double value, std::string_view decimalSeparator)
     // Longest finite double in fixed notation with one decimal: 1 sign,
     // 309 digits, the point and one decimal.
     std::array<char, 328> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                         std::chars_format::fixed, 1);
+    const auto [end, ec] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 1);
     std::string_view digits(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
     if (ec != std::errc{}) {
         digits = "0.0";
