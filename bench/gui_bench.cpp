@@ -50,6 +50,21 @@ void Floor(benchmark::State& state)
 }
 BENCHMARK(Floor)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 
+// The same run as bench_core's WholeRun, against a canvas that only keeps the
+// points: side by side with RasterRun it shows what the drawing itself costs.
+void WholeRun(benchmark::State& state)
+{
+    const RunInputs inputs = representativeInputs();
+    PointStore canvas;
+    CaptionStore readout;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(runSimulation(inputs, canvas, readout));
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<benchmark::IterationCount>(kSamples));
+}
+BENCHMARK(WholeRun)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+
 // Whether every point of the floor has its trace colour in the raster: the
 // run timed is the run the floor computes.
 bool rasterHoldsFloor(const RunInputs& inputs, const QImage& raster)
@@ -71,8 +86,9 @@ bool rasterHoldsFloor(const RunInputs& inputs, const QImage& raster)
 
 // One runSimulation as "Aceptar" calls it, into Picture1's raster: boxes,
 // gate, clear, the frame with its scale numbers, the tracing, and the readout
-// texts into a sink that keeps them. No window is shown, so nothing is
-// painted on the screen; that is what Click adds.
+// texts into a sink that keeps them, up to the raster holding every point (the
+// surface writes its points in when the raster is looked at). No window is
+// shown, so nothing is painted on the screen; that is what Click adds.
 void RasterRun(benchmark::State& state)
 {
     application();
@@ -86,6 +102,8 @@ void RasterRun(benchmark::State& state)
     }
     for (auto _ : state) {
         benchmark::DoNotOptimize(runSimulation(inputs, surface, readout));
+        // The raster as the screen would show it, every point in it.
+        benchmark::DoNotOptimize(surface.raster().constBits());
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * static_cast<benchmark::IterationCount>(kSamples));

@@ -1,6 +1,7 @@
 #include "app/plot_surface.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -32,6 +33,20 @@ QPointF pixelCentre(SurfacePoint at)
     return {surfacePixel(at.x) + 0.5, surfacePixel(at.y) + 0.5};
 }
 
+// surfacePixel() for a point that lands on a surface of `limit` pixels, else
+// -1, without a division of doubles: the multiples of 15 are whole numbers, so
+// the floor of twips / 15 is that of its whole part / 15 (checked for every
+// float).
+inline int surfacePixelWithin(float twips, int limit) noexcept
+{
+    if (!(twips >= 0.0f && twips < static_cast<float>(kTwipsPerPixel * limit))) return -1;
+    return static_cast<int>(twips) / kTwipsPerPixel;
+}
+
+// A run draws at most 2 x 7001 points; more than that between two looks at
+// the raster are written in as they come, so the buffer never grows.
+constexpr std::size_t kPendingLimit = 16384;
+
 }  // namespace
 
 PlotSurface::PlotSurface(const QString& name, const QPoint& topLeft, QWidget* parent) : QFrame(parent)
@@ -42,11 +57,22 @@ PlotSurface::PlotSurface(const QString& name, const QPoint& topLeft, QWidget* pa
     const int border = frameWidth();
     setGeometry(QRect(topLeft, kInterior + QSize(2 * border, 2 * border)));
     setFixedSize(size());
+    pending_.reserve(kPendingLimit);
     blank();
+}
+
+const QImage& PlotSurface::raster() const
+{
+    writePendingPoints();
+    endFramePainting();
+    return raster_;
 }
 
 void PlotSurface::blank()
 {
+    // Whatever was drawn is erased anyway.
+    pending_.clear();
+    endFramePainting();
     const qreal ratio = devicePixelRatioF();
     if (raster_.isNull() || raster_.devicePixelRatio() != ratio) {
         const QSize device(static_cast<int>(std::ceil(kInterior.width() * ratio)),
@@ -65,9 +91,59 @@ void PlotSurface::scheduleRepaint()
     update();
 }
 
+void PlotSurface::writePendingPoints() const
+{
+    if (pending_.empty()) return;
+    endFramePainting();
+    // bits() detaches the raster from any copy taken of it since.
+    QRgb* const pixels = reinterpret_cast<QRgb*>(raster_.bits());
+    const qsizetype perLine = raster_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    if (wholeRatio_ == 1) {
+        for (const PendingPoint& point : pending_) {
+            const int px = surfacePixelWithin(point.x, kInterior.width());
+            const int py = surfacePixelWithin(point.y, kInterior.height());
+            if (px >= 0 && py >= 0) pixels[py * perLine + px] = point.colour;
+        }
+        pending_.clear();
+        return;
+    }
+    const qreal ratio = raster_.devicePixelRatio();
+    for (const PendingPoint& point : pending_) {
+        const int px = surfacePixelWithin(point.x, kInterior.width());
+        const int py = surfacePixelWithin(point.y, kInterior.height());
+        if (px < 0 || py < 0) continue;
+        const DeviceSpan columns = deviceSpan(px, ratio, raster_.width());
+        const DeviceSpan rows = deviceSpan(py, ratio, raster_.height());
+        for (int row = rows.first; row < rows.last; ++row) {
+            QRgb* const line = pixels + row * perLine;
+            for (int column = columns.first; column < columns.last; ++column) line[column] = point.colour;
+        }
+    }
+    pending_.clear();
+}
+
+QPainter& PlotSurface::framePainter()
+{
+    // The points drawn before lie under the lines and numbers drawn now.
+    writePendingPoints();
+    if (!painter_.isActive()) {
+        painter_.begin(&raster_);
+        painter_.setFont(font());
+        textAscent_ = QFontMetricsF(font(), &raster_).ascent();
+    }
+    return painter_;
+}
+
+void PlotSurface::endFramePainting() const
+{
+    if (painter_.isActive()) painter_.end();
+}
+
 void PlotSurface::paintEvent(QPaintEvent* event)
 {
     repaintPending_ = false;
+    writePendingPoints();
+    endFramePainting();
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.drawImage(contentsRect().topLeft(), raster_);
@@ -86,7 +162,7 @@ void PlotSurface::paintLine(SurfacePoint from, SurfacePoint to)
     // A line of no length only moves the current position; it leaves no dot
     // under the number printed there.
     if (from == to) return;
-    QPainter painter(&raster_);
+    QPainter& painter = framePainter();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap));
     painter.drawLine(pixelCentre(from), pixelCentre(to));
@@ -95,32 +171,16 @@ void PlotSurface::paintLine(SurfacePoint from, SurfacePoint to)
 
 void PlotSurface::paintPoint(float x, float y, Rgb colour)
 {
-    // Thousands of points a run: straight into the scanlines, no painter.
-    const int px = surfacePixel(x);
-    const int py = surfacePixel(y);
-    if (px < 0 || py < 0 || px >= kInterior.width() || py >= kInterior.height()) return;
-    const QRgb value = qRgb(colour.r, colour.g, colour.b);
-    if (wholeRatio_ == 1) {
-        reinterpret_cast<QRgb*>(raster_.scanLine(py))[px] = value;
-    } else {
-        const qreal ratio = raster_.devicePixelRatio();
-        const DeviceSpan columns = deviceSpan(px, ratio, raster_.width());
-        const DeviceSpan rows = deviceSpan(py, ratio, raster_.height());
-        for (int row = rows.first; row < rows.last; ++row) {
-            QRgb* line = reinterpret_cast<QRgb*>(raster_.scanLine(row));
-            for (int column = columns.first; column < columns.last; ++column) line[column] = value;
-        }
-    }
+    if (pending_.size() == kPendingLimit) writePendingPoints();
+    pending_.push_back({x, y, qRgb(colour.r, colour.g, colour.b)});
     scheduleRepaint();
 }
 
 void PlotSurface::paintText(SurfacePoint at, std::string_view utf8)
 {
-    QPainter painter(&raster_);
-    painter.setFont(font());
+    QPainter& painter = framePainter();
     painter.setPen(palette().color(QPalette::WindowText));
-    const QFontMetricsF metrics(font(), &raster_);
-    const QPointF baseline(surfacePixel(at.x), surfacePixel(at.y) + metrics.ascent());
+    const QPointF baseline(surfacePixel(at.x), surfacePixel(at.y) + textAscent_);
     painter.drawText(baseline, QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
     scheduleRepaint();
 }

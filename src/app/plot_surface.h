@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include <QFrame>
 #include <QImage>
+#include <QPainter>
 #include <QSize>
 
 #include "app/twips.h"
@@ -26,7 +29,7 @@ public:
     PlotSurface(const QString& name, const QPoint& topLeft, QWidget* parent);
 
     // What the surface shows, for the screenshots and the tests.
-    const QImage& raster() const noexcept { return raster_; }
+    const QImage& raster() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,12 +40,34 @@ protected:
     void paintText(SurfacePoint at, std::string_view utf8) override;
 
 private:
+    // A point drawn but not yet written into the raster.
+    struct PendingPoint {
+        float x;
+        float y;
+        QRgb colour;
+    };
+
     void blank();
+    // The points are written into the raster in one pass, straight into the
+    // scanlines, when the raster is next looked at or drawn on otherwise:
+    // thousands of them a run, which a tight loop of their own writes in
+    // about a third of the time they take one by one amid the computation.
+    void writePendingPoints() const;
+    // One painter for all the frame's lines and numbers in a run, not one for
+    // each; it is ended before anything else touches the raster.
+    QPainter& framePainter();
+    void endFramePainting() const;
     // One repaint per run, not one per point: after the first request the
     // whole widget is already due for painting.
     void scheduleRepaint();
 
-    QImage raster_;
+    // Mutable: what the surface shows is the raster with the pending points
+    // in it, so writing them in does not change it.
+    mutable QImage raster_;
+    mutable std::vector<PendingPoint> pending_;
+    // After the raster, so that it ends before the raster goes.
+    mutable QPainter painter_;
+    qreal textAscent_ = 0.0;  // of the font on the raster, while painter_ is active
     int wholeRatio_ = 1;  // the device pixel ratio when it is whole, else 0
     bool repaintPending_ = false;
 };
