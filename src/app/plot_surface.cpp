@@ -126,6 +126,8 @@ void PlotSurface::writePendingPoints() const
 void PlotSurface::fillLogical(const QRect& logical, QRgb colour)
 {
     // At a whole ratio r, logical pixel p is device pixels r p to r p + r - 1.
+    // The frame's painter, if it is active, paints straight into these same
+    // pixels, so the two may take turns.
     const QRect device = QRect(logical.topLeft() * wholeRatio_, logical.size() * wholeRatio_) & raster_.rect();
     if (device.isEmpty()) return;
     QRgb* const pixels = reinterpret_cast<QRgb*>(raster_.bits());

@@ -6,6 +6,7 @@
 // freed memory makes the resident size meaningless, so it is only reported).
 //
 //   BALVENTO_SCREEN_CYCLES   how many cycles after the warm-up (default 1000)
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -35,9 +36,14 @@ using balvento::testing::child;
 
 namespace {
 
-// Resident set size, from the second field of /proc/self/statm (in pages).
+// Resident set size, from the second field of /proc/self/statm (in pages),
+// after the allocator has handed its free pages back to the system: a closed
+// screen's window buffer (1.5 MiB) freed in the middle of the heap otherwise
+// stays resident or not depending on what was allocated around it, which is
+// no growth of the program's own.
 std::int64_t residentBytes()
 {
+    malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     std::int64_t size = 0;
     std::int64_t resident = 0;
