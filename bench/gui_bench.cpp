@@ -4,7 +4,6 @@
 // Qt's offscreen platform unless another one is asked for.
 #include <benchmark/benchmark.h>
 
-
 #include <QApplication>
 #include <QEvent>
 #include <QPushButton>
@@ -34,6 +33,7 @@ QApplication& application()
     return *app;
 }
 
+// The same floor as bench_core's, measured here, side by side with the screens.
 void Floor(benchmark::State& state)
 {
     const RunInputs inputs = representativeInputs();

@@ -55,10 +55,17 @@ public:
         if (window == nullptr || !window->isExposed()) return false;
         if (first_ == nullptr) {
             first_ = window;
-            QMetaObject::invokeMethod(this, [this] { titleShown(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { titleShown(); }, Qt::QueuedConnection);
         } else if (window != first_ && !nextSeen_) {
             nextSeen_ = true;
-            QMetaObject::invokeMethod(this, [] { report("next"); QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [] {
+                    report("next");
+                    QCoreApplication::exit(0);
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }

@@ -39,9 +39,9 @@ long long monotonicNanoseconds()
 }
 
 struct Sample {
-    double titleMs;    // exec to the first window's first frame
-    double nextMs;     // the move to the next window to its first frame
-    double peakMiB;    // the largest resident size the process ever had
+    double titleMs;  // exec to the first window's first frame
+    double nextMs;   // the move to the next window to its first frame
+    double peakMiB;  // the largest resident size the process ever had
 };
 
 constexpr int kTimeoutMs = 30000;

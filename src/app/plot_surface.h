@@ -70,7 +70,7 @@ private:
     // After the raster, so that it ends before the raster goes.
     mutable QPainter painter_;
     qreal textAscent_ = 0.0;  // of the font on the raster, while painter_ is active
-    int wholeRatio_ = 1;  // the device pixel ratio when it is whole, else 0
+    int wholeRatio_ = 1;      // the device pixel ratio when it is whole, else 0
     bool repaintPending_ = false;
 };
 

@@ -186,17 +186,19 @@ private:
         const auto centreOf = [bar](QStyle::SubControl part) { return partOf(bar, part).center(); };
         switch (random_.below(5)) {
         case 0:  // an end arrow
-            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
-                              centreOf(random_.below(2) == 0 ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine));
+            QTest::mouseClick(
+                bar, Qt::LeftButton, Qt::NoModifier,
+                centreOf(random_.below(2) == 0 ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine));
             break;
         case 1: {  // the track on either side of the thumb, where there is any
-            const QRect track = partOf(bar, random_.below(2) == 0 ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage);
+            const QRect track =
+                partOf(bar, random_.below(2) == 0 ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage);
             if (!track.isEmpty()) QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, track.center());
             break;
         }
         case 2:
         case 3: {  // a key
-            static constexpr std::array<Qt::Key, 8> kKeys{Qt::Key_Left,     Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
+            static constexpr std::array<Qt::Key, 8> kKeys{Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
                                                           Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
             const Qt::Key key = kKeys.at(static_cast<std::size_t>(random_.below(static_cast<int>(kKeys.size()))));
             const Qt::KeyboardModifiers modifiers = random_.below(4) == 0 ? Qt::ControlModifier : Qt::NoModifier;
@@ -256,8 +258,10 @@ private:
             ++drawn;
             for (std::size_t i = 0; i < kReadout.size(); ++i) {
                 const auto it = run.readout.captions.find(static_cast<balvento::ReadoutLabel>(i));
-                if (it == run.readout.captions.end() || readout.at(static_cast<qsizetype>(i)) != QString::fromStdString(it->second)) {
-                    return fail(QStringLiteral("readout %1 is %2, the run wrote otherwise").arg(kReadout.at(i), readout.at(static_cast<qsizetype>(i))));
+                if (it == run.readout.captions.end()
+                    || readout.at(static_cast<qsizetype>(i)) != QString::fromStdString(it->second)) {
+                    return fail(QStringLiteral("readout %1 is %2, the run wrote otherwise")
+                                    .arg(kReadout.at(i), readout.at(static_cast<qsizetype>(i))));
                 }
             }
         }
@@ -268,9 +272,12 @@ private:
             if (call.kind != balvento::testing::CanvasCall::Kind::Point) continue;
             const int x = balvento::surfacePixel(call.x1);
             const int y = balvento::surfacePixel(call.y1);
-            if (x < 0 || y < 0 || x >= balvento::PlotSurface::kInterior.width() || y >= balvento::PlotSurface::kInterior.height()) continue;
+            if (x < 0 || y < 0 || x >= balvento::PlotSurface::kInterior.width()
+                || y >= balvento::PlotSurface::kInterior.height())
+                continue;
             const QRgb pixel = plot.pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
-            if (pixel != qRgb(0, 0, 225) && pixel != qRgb(225, 0, 0)) return fail("a point of the run is missing from the plot");
+            if (pixel != qRgb(0, 0, 225) && pixel != qRgb(225, 0, 0))
+                return fail("a point of the run is missing from the plot");
         }
         return true;
     }
@@ -295,15 +302,20 @@ private:
 
         for (int number = 1; number <= 15; ++number) {
             const QString value = QString::number(slider(*simulation, number)->value());
-            const QString echo = child<QLabel>(simulation, qPrintable(QStringLiteral("Label%1").arg(kEchoOf.at(static_cast<std::size_t>(number)))))->text();
-            if (echo != value) return fail(QStringLiteral("HScroll%1 is at %2, its echo shows %3").arg(number).arg(value, echo));
+            const QString echo =
+                child<QLabel>(simulation,
+                              qPrintable(QStringLiteral("Label%1").arg(kEchoOf.at(static_cast<std::size_t>(number)))))
+                    ->text();
+            if (echo != value)
+                return fail(QStringLiteral("HScroll%1 is at %2, its echo shows %3").arg(number).arg(value, echo));
         }
         if (!checkRun(*simulation)) return false;
 
         if (simulationShown && expectShownAsLeft_) {
             expectShownAsLeft_ = false;
             if (!kept_) return fail("shown again, yet never left");
-            if (readoutOf(*simulation) != kept_->readout) return fail("the readout changed while the screen was hidden");
+            if (readoutOf(*simulation) != kept_->readout)
+                return fail("the readout changed while the screen was hidden");
             if (simulation->plot().raster() != kept_->plot) return fail("the plot changed while the screen was hidden");
         } else if (simulationShown && simulation != built_) {
             // Freshly built: every slider and label at 0, an empty plot.
@@ -314,7 +326,8 @@ private:
             if (readoutOf(*simulation) != QStringList(static_cast<qsizetype>(kReadout.size()), QStringLiteral("0"))) {
                 return fail("a fresh screen's readout is not all 0");
             }
-            if (simulation->plot().raster() != blankRaster(*simulation)) return fail("a fresh screen's plot is not empty");
+            if (simulation->plot().raster() != blankRaster(*simulation))
+                return fail("a fresh screen's plot is not empty");
         }
         return true;
     }

@@ -106,13 +106,14 @@ private slots:
             if (!cycle(navigation, kWarmUp + n)) QFAIL(qPrintable(QStringLiteral("cycle %1 went wrong").arg(n)));
         }
         const std::int64_t after = residentBytes();
-        qInfo("screen cycles: %d after %d of warm-up; resident %.2f MiB before, %.2f MiB after, growth %.1f KiB", cycles,
-              kWarmUp, static_cast<double>(before) / 1048576.0, static_cast<double>(after) / 1048576.0,
+        qInfo("screen cycles: %d after %d of warm-up; resident %.2f MiB before, %.2f MiB after, growth %.1f KiB",
+              cycles, kWarmUp, static_cast<double>(before) / 1048576.0, static_cast<double>(after) / 1048576.0,
               static_cast<double>(after - before) / 1024.0);
 
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);
 #if defined(BALVENTO_ADDRESS_SANITIZER)
-        qInfo("screen cycles: resident growth not checked under the address sanitizer (its quarantine keeps freed memory)");
+        qInfo("screen cycles: resident growth not checked under the address sanitizer (its quarantine keeps freed "
+              "memory)");
 #else
         QVERIFY2(after - before < 1024 * 1024, "the resident size grew by 1 MiB or more");
 #endif
