@@ -39,7 +39,10 @@ QSize clientSizeFor(QSize outer, QSize controlsExtent)
 void dressWindow(QWidget& window)
 {
     window.setWindowTitle(windowCaption());
-    window.setWindowIcon(programIcon());
+    // The application's icon is rendered once at start; every window shares
+    // its pixmaps instead of rendering the artwork again.
+    const QIcon shared = QGuiApplication::windowIcon();
+    window.setWindowIcon(shared.isNull() ? programIcon() : shared);
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint);
 }
