@@ -10,20 +10,6 @@
 namespace balvento::bench {
 namespace {
 
-void Floor(benchmark::State& state)
-{
-    const RunInputs inputs = representativeInputs();
-    const PlotBox combined =
-        combinePlotBoxes(computePlotBox(inputs.first, inputs.t), computePlotBox(inputs.second, inputs.t));
-    static FloorPoints out;
-    for (auto _ : state) {
-        floorPass(inputs, combined, out);
-        benchmark::DoNotOptimize(out.points.data());
-        benchmark::ClobberMemory();
-    }
-    state.counters["points"] = static_cast<double>(out.count);
-    state.SetItemsProcessed(state.iterations() * static_cast<benchmark::IterationCount>(kSamples));
-}
 BENCHMARK(Floor)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 
 void WholeRun(benchmark::State& state)

@@ -34,20 +34,6 @@ QApplication& application()
 }
 
 // The same floor as bench_core's, measured here, side by side with the screens.
-void Floor(benchmark::State& state)
-{
-    const RunInputs inputs = representativeInputs();
-    const PlotBox combined =
-        combinePlotBoxes(computePlotBox(inputs.first, inputs.t), computePlotBox(inputs.second, inputs.t));
-    static FloorPoints out;
-    for (auto _ : state) {
-        floorPass(inputs, combined, out);
-        benchmark::DoNotOptimize(out.points.data());
-        benchmark::ClobberMemory();
-    }
-    state.counters["points"] = static_cast<double>(out.count);
-    state.SetItemsProcessed(state.iterations() * static_cast<benchmark::IterationCount>(kSamples));
-}
 BENCHMARK(Floor)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 
 // The same run as bench_core's WholeRun, against a canvas that only keeps the

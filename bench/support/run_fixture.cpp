@@ -50,4 +50,19 @@ bool runMatchesFloor(const RunInputs& inputs)
            && std::memcmp(canvas.points.data(), floor.points.data(), floor.count * sizeof(SurfacePoint)) == 0;
 }
 
+void Floor(benchmark::State& state)
+{
+    const RunInputs inputs = representativeInputs();
+    const PlotBox combined =
+        combinePlotBoxes(computePlotBox(inputs.first, inputs.t), computePlotBox(inputs.second, inputs.t));
+    static FloorPoints out;
+    for (auto _ : state) {
+        floorPass(inputs, combined, out);
+        benchmark::DoNotOptimize(out.points.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["points"] = static_cast<double>(out.count);
+    state.SetItemsProcessed(state.iterations() * static_cast<benchmark::IterationCount>(kSamples));
+}
+
 }  // namespace balvento::bench

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 #include "app/run.h"
 #include "model/launch_spec.h"
 #include "plot/plot_box.h"
@@ -31,6 +33,10 @@ struct FloorPoints {
 // in linear drag (one exponential per sample), each position mapped, tested
 // for visibility and stored. No boxes, no frame, no canvas, no readout.
 void floorPass(const RunInputs& inputs, const PlotBox& combined, FloorPoints& out);
+
+// The floor as a benchmark: one pass over the representative settings a
+// repetition. Each executable registers it beside what it measures.
+void Floor(benchmark::State& state);
 
 // A surface that only keeps the points, in a buffer that outlives the runs as
 // a real surface's pixels would.

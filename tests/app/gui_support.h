@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QImage>
+#include <QPalette>
 #include <QRect>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QWidget>
+
+#include "app/form1.h"
+#include "app/plot_surface.h"
 
 namespace balvento::testing {
 
@@ -41,6 +46,19 @@ inline QRect partOf(const QScrollBar* bar, QStyle::SubControl part)
     option.pageStep = bar->pageStep();
     option.upsideDown = bar->invertedAppearance();
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
+// Whether the simulation screen's plot shows nothing but its background.
+inline bool plotIsBlank(const Form1& form)
+{
+    const QImage& raster = form.plot().raster();
+    const QRgb background = form.plot().palette().color(QPalette::Window).rgb();
+    for (int y = 0; y < raster.height(); ++y) {
+        for (int x = 0; x < raster.width(); ++x) {
+            if (raster.pixel(x, y) != background) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace balvento::testing

@@ -24,6 +24,7 @@ using balvento::Navigation;
 using balvento::ValueLabel;
 using balvento::testing::child;
 using balvento::testing::partOf;
+using balvento::testing::plotIsBlank;
 
 namespace {
 
@@ -43,17 +44,6 @@ QStringList readoutOf(const Form1& form)
     return texts;
 }
 
-bool plotIsBlank(const Form1& form)
-{
-    const QImage& raster = form.plot().raster();
-    const QRgb background = form.plot().palette().color(QPalette::Window).rgb();
-    for (int y = 0; y < raster.height(); ++y) {
-        for (int x = 0; x < raster.width(); ++x) {
-            if (raster.pixel(x, y) != background) return false;
-        }
-    }
-    return true;
-}
 
 // A launch worth drawing: projectile 1 at 20 and 45 degrees, t = 5.
 void setDrawableLaunch(Form1& form)

@@ -15,6 +15,7 @@
 
 using balvento::Form1;
 using balvento::Form2;
+using balvento::testing::plotIsBlank;
 using balvento::Navigation;
 using balvento::testing::child;
 using balvento::testing::twips;
@@ -40,17 +41,6 @@ void finishDeletions()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool plotIsBlank(const Form1& form)
-{
-    const QImage& raster = form.plot().raster();
-    const QRgb background = form.plot().palette().color(QPalette::Window).rgb();
-    for (int y = 0; y < raster.height(); ++y) {
-        for (int x = 0; x < raster.width(); ++x) {
-            if (raster.pixel(x, y) != background) return false;
-        }
-    }
-    return true;
-}
 
 // The middle of the window as it was placed, with the border (3 pixels a side)
 // and caption bar (23 pixels) the layout was drawn for.
