@@ -13,11 +13,14 @@
 #include "app/form1.h"
 #include "app/plot_surface.h"
 #include "app/run.h"
+#include "gui_support.h"
 #include "support/ratio_main.h"
 #include "support/run_fixture.h"
 
 namespace balvento::bench {
 namespace {
+
+using balvento::testing::setSliders;
 
 // One application for the whole process, made on the first benchmark that
 // needs it. Never destroyed: Qt must not be torn down after main() returns.
@@ -109,17 +112,6 @@ protected:
     }
 };
 
-void setSliders(Form1& form, const RunInputs& run)
-{
-    const auto set = [&form](int number, int value) {
-        form.findChild<QScrollBar*>(QStringLiteral("HScroll%1").arg(number))->setValue(value);
-    };
-    const LaunchSpec& a = run.first;
-    const LaunchSpec& b = run.second;
-    set(1, a.to), set(3, a.Xo), set(5, a.Yo), set(7, a.Vo), set(9, a.Oo), set(11, a.m), set(13, a.C);
-    set(2, b.to), set(4, b.Xo), set(6, b.Yo), set(8, b.Vo), set(10, b.Oo), set(12, b.m), set(15, b.C);
-    set(14, run.t);
-}
 
 // Lets the event loop handle what is posted until Picture1 has been painted
 // once more than before; false if it never is.

@@ -11,6 +11,7 @@
 
 #include "app/form1.h"
 #include "app/plot_surface.h"
+#include "model/launch_spec.h"
 
 namespace balvento::testing {
 
@@ -59,6 +60,20 @@ inline bool plotIsBlank(const Form1& form)
         }
     }
     return true;
+}
+
+// Puts a run's settings on the simulation screen's sliders, as a user
+// dragging each thumb to its place would.
+inline void setSliders(Form1& form, const RunInputs& run)
+{
+    const auto set = [&form](int number, int value) {
+        form.findChild<QScrollBar*>(QStringLiteral("HScroll%1").arg(number))->setValue(value);
+    };
+    const LaunchSpec& a = run.first;
+    const LaunchSpec& b = run.second;
+    set(1, a.to), set(3, a.Xo), set(5, a.Yo), set(7, a.Vo), set(9, a.Oo), set(11, a.m), set(13, a.C);
+    set(2, b.to), set(4, b.Xo), set(6, b.Yo), set(8, b.Vo), set(10, b.Oo), set(12, b.m), set(15, b.C);
+    set(14, run.t);
 }
 
 }  // namespace balvento::testing

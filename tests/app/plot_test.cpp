@@ -28,6 +28,7 @@ using balvento::testing::child;
 using balvento::testing::launch;
 using balvento::testing::RecordingCanvas;
 using balvento::testing::RecordingReadout;
+using balvento::testing::setSliders;
 
 Q_DECLARE_METATYPE(RunInputs)
 
@@ -55,17 +56,6 @@ RunInputs inputs(LaunchSpec first, LaunchSpec second, int t)
     return RunInputs{first, second, balvento::i16(t)};
 }
 
-void setSliders(Form1& form, const RunInputs& run)
-{
-    const auto set = [&form](int number, int value) {
-        form.findChild<QScrollBar*>(QStringLiteral("HScroll%1").arg(number))->setValue(value);
-    };
-    const LaunchSpec& a = run.first;
-    const LaunchSpec& b = run.second;
-    set(1, a.to), set(3, a.Xo), set(5, a.Yo), set(7, a.Vo), set(9, a.Oo), set(11, a.m), set(13, a.C);
-    set(2, b.to), set(4, b.Xo), set(6, b.Yo), set(8, b.Vo), set(10, b.Oo), set(12, b.m), set(15, b.C);
-    set(14, run.t);
-}
 
 void pressAceptar(Form1& form)
 {

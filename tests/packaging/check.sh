@@ -26,8 +26,8 @@ check_desktop() {
   [ -f "$file" ] || fail "no desktop entry at $file"
   [ "$(basename "$file")" = "$app_id.desktop" ] || fail "desktop entry is not named $app_id.desktop"
 
-  # Errors and warnings fail; hints (such as two main categories, which the
-  # menu specification allows) are only shown.
+  # Errors and warnings fail; hints (such as two main categories, which
+  # desktop menus accept) are only shown.
   out=$(desktop-file-validate "$file" 2>&1) || fail "desktop-file-validate: $out"
   [ -z "$out" ] || echo "$out"
   if grep -Eq ': (error|warning):' <<<"$out"; then
