@@ -1,6 +1,5 @@
 #include "app/plot_surface.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -123,20 +122,6 @@ void PlotSurface::writePendingPoints() const
     pending_.clear();
 }
 
-void PlotSurface::fillLogical(const QRect& logical, QRgb colour)
-{
-    // At a whole ratio r, logical pixel p is device pixels r p to r p + r - 1.
-    // The frame's painter, if it is active, paints straight into these same
-    // pixels, so the two may take turns.
-    const QRect device = QRect(logical.topLeft() * wholeRatio_, logical.size() * wholeRatio_) & raster_.rect();
-    if (device.isEmpty()) return;
-    QRgb* const pixels = reinterpret_cast<QRgb*>(raster_.bits());
-    const qsizetype perLine = raster_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    for (int row = device.top(); row <= device.bottom(); ++row) {
-        std::fill_n(pixels + row * perLine + device.left(), device.width(), colour);
-    }
-}
-
 QPainter& PlotSurface::framePainter()
 {
     // The points drawn before lie under the lines and numbers drawn now.
@@ -177,21 +162,6 @@ void PlotSurface::paintLine(SurfacePoint from, SurfacePoint to)
     // A line of no length only moves the current position; it leaves no dot
     // under the number printed there.
     if (from == to) return;
-    const int x1 = surfacePixel(from.x);
-    const int y1 = surfacePixel(from.y);
-    const int x2 = surfacePixel(to.x);
-    const int y2 = surfacePixel(to.y);
-    if (wholeRatio_ != 0 && (x1 == x2) != (y1 == y2)) {
-        // The axes and the scale marks: a one-pixel pen through pixel centres
-        // with square caps covers exactly the pixels from end to end, so they
-        // go straight into the scanlines too. (Qt paints a line within one
-        // pixel elsewhere; that one it still draws.)
-        writePendingPoints();
-        fillLogical(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))),
-                    qRgb(0, 0, 0));
-        scheduleRepaint();
-        return;
-    }
     QPainter& painter = framePainter();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap));

@@ -53,10 +53,8 @@ private:
     // thousands of them a run, which a tight loop of their own writes in
     // about a third of the time they take one by one amid the computation.
     void writePendingPoints() const;
-    // Paints whole logical pixels, at a whole device pixel ratio.
-    void fillLogical(const QRect& logical, QRgb colour);
-    // One painter for all the frame's numbers (and any slanted line) in a
-    // run, not one for each; it is ended before the raster is looked at.
+    // One painter for all the frame's lines and numbers in a run, not one for
+    // each; it is ended before the raster is looked at.
     QPainter& framePainter();
     void endFramePainting() const;
     // One repaint per run, not one per point: after the first request the
