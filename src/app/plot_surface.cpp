@@ -1,8 +1,10 @@
 #include "app/plot_surface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
@@ -41,6 +43,21 @@ inline int surfacePixelWithin(float twips, int limit) noexcept
 {
     if (!(twips >= 0.0f && twips < static_cast<float>(kTwipsPerPixel * limit))) return -1;
     return static_cast<int>(twips) / kTwipsPerPixel;
+}
+
+// The same, for the whole pixel a point lands on, with the test that it lands
+// on the surface at all done once for both coordinates.
+inline bool landsOn(float x, float y, QSize surface) noexcept
+{
+    return x >= 0.0f && x < static_cast<float>(kTwipsPerPixel * surface.width()) && y >= 0.0f
+           && y < static_cast<float>(kTwipsPerPixel * surface.height());
+}
+
+// Of a coordinate that lands on the surface: the whole part is at least 0, so
+// an unsigned division, which costs two instructions less.
+inline unsigned landingPixel(float twips) noexcept
+{
+    return static_cast<unsigned>(static_cast<int>(twips)) / unsigned{kTwipsPerPixel};
 }
 
 // A run draws at most 2 x 7001 points; more than that between two looks at
@@ -84,13 +101,6 @@ void PlotSurface::blank()
     raster_.fill(palette().color(QPalette::Window));
 }
 
-void PlotSurface::scheduleRepaint()
-{
-    if (repaintPending_) return;
-    repaintPending_ = true;
-    update();
-}
-
 void PlotSurface::writePendingPoints() const
 {
     if (pending_.empty()) return;
@@ -100,9 +110,9 @@ void PlotSurface::writePendingPoints() const
     const qsizetype perLine = raster_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     if (wholeRatio_ == 1) {
         for (const PendingPoint& point : pending_) {
-            const int px = surfacePixelWithin(point.x, kInterior.width());
-            const int py = surfacePixelWithin(point.y, kInterior.height());
-            if (px >= 0 && py >= 0) pixels[py * perLine + px] = point.colour;
+            if (landsOn(point.x, point.y, kInterior)) {
+                pixels[landingPixel(point.y) * static_cast<std::size_t>(perLine) + landingPixel(point.x)] = point.colour;
+            }
         }
         pending_.clear();
         return;
@@ -139,6 +149,27 @@ void PlotSurface::endFramePainting() const
     if (painter_.isActive()) painter_.end();
 }
 
+void PlotSurface::fillBlack(const QRect& pixels)
+{
+    // The points drawn before lie under it.
+    writePendingPoints();
+    const QRect device = QRect(pixels.topLeft() * wholeRatio_, pixels.size() * wholeRatio_) & raster_.rect();
+    if (device.isEmpty()) return;
+    auto* const bits = reinterpret_cast<QRgb*>(raster_.bits());
+    const qsizetype perLine = raster_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    for (int row = device.top(); row <= device.bottom(); ++row) {
+        QRgb* const line = bits + row * perLine;
+        std::fill(line + device.left(), line + device.right() + 1, qRgb(0, 0, 0));
+    }
+}
+
+void PlotSurface::changeEvent(QEvent* event)
+{
+    // The numbers' glyphs are the font's.
+    if (event->type() == QEvent::FontChange) numberGlyphs_.reset();
+    QFrame::changeEvent(event);
+}
+
 void PlotSurface::paintEvent(QPaintEvent* event)
 {
     repaintPending_ = false;
@@ -162,6 +193,17 @@ void PlotSurface::paintLine(SurfacePoint from, SurfacePoint to)
     // A line of no length only moves the current position; it leaves no dot
     // under the number printed there.
     if (from == to) return;
+    const QPoint first(surfacePixel(from.x), surfacePixel(from.y));
+    const QPoint last(surfacePixel(to.x), surfacePixel(to.y));
+    if (wholeRatio_ != 0 && first != last && (first.x() == last.x() || first.y() == last.y())) {
+        // The frame's axes and marks: a pen one pixel wide through pixel
+        // centres covers exactly the pixels from one end to the other, so
+        // they are filled straight into the scanlines.
+        fillBlack(QRect(QPoint(std::min(first.x(), last.x()), std::min(first.y(), last.y())),
+                        QPoint(std::max(first.x(), last.x()), std::max(first.y(), last.y()))));
+        scheduleRepaint();
+        return;
+    }
     QPainter& painter = framePainter();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap));
@@ -181,7 +223,12 @@ void PlotSurface::paintText(SurfacePoint at, std::string_view utf8)
     QPainter& painter = framePainter();
     painter.setPen(palette().color(QPalette::WindowText));
     const QPointF baseline(surfacePixel(at.x), surfacePixel(at.y) + textAscent_);
-    painter.drawText(baseline, QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    if (!numberGlyphs_) numberGlyphs_.emplace(font(), &raster_);
+    if (const QGlyphRun* glyphs = numberGlyphs_->layOut(utf8)) {
+        painter.drawGlyphRun(baseline, *glyphs);
+    } else {
+        painter.drawText(baseline, QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    }
     scheduleRepaint();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QFrame>
@@ -7,6 +8,7 @@
 #include <QPainter>
 #include <QSize>
 
+#include "app/number_glyphs.h"
 #include "app/twips.h"
 #include "plot/plot_canvas.h"
 
@@ -32,6 +34,7 @@ public:
     const QImage& raster() const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
     void paintClear() override;
@@ -48,6 +51,8 @@ private:
     };
 
     void blank();
+    // Surface pixels in black, at a whole device pixel ratio.
+    void fillBlack(const QRect& pixels);
     // The points are written into the raster in one pass, straight into the
     // scanlines, when the raster is next looked at or drawn on otherwise:
     // thousands of them a run, which a tight loop of their own writes in
@@ -59,7 +64,12 @@ private:
     void endFramePainting() const;
     // One repaint per run, not one per point: after the first request the
     // whole widget is already due for painting.
-    void scheduleRepaint();
+    void scheduleRepaint()
+    {
+        if (repaintPending_) return;
+        repaintPending_ = true;
+        update();
+    }
 
     // Mutable: what the surface shows is the raster with the pending points
     // in it, so writing them in does not change it.
@@ -67,6 +77,8 @@ private:
     mutable std::vector<PendingPoint> pending_;
     // After the raster, so that it ends before the raster goes.
     mutable QPainter painter_;
+    // Made on the first number drawn, again after a change of font.
+    std::optional<NumberGlyphs> numberGlyphs_;
     qreal textAscent_ = 0.0;  // of the font on the raster, while painter_ is active
     int wholeRatio_ = 1;      // the device pixel ratio when it is whole, else 0
     bool repaintPending_ = false;
