@@ -2,31 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <QRegion>
 
 #include "app/picture_accessibility.h"
 #include "app/twips.h"
 
 namespace balvento {
 namespace {
-
-// The device pixels [first, last) that cover logical pixel p at a ratio.
-struct DeviceSpan {
-    int first;
-    int last;
-};
-
-DeviceSpan deviceSpan(int p, qreal ratio, int limit)
-{
-    const int first = static_cast<int>(std::floor(p * ratio));
-    const int last = static_cast<int>(std::floor((p + 1) * ratio));
-    return {first, last < limit ? last : limit};
-}
 
 // The centre of a surface pixel: a one-pixel pen drawn through centres covers
 // whole pixels at every device pixel ratio.
@@ -35,35 +22,6 @@ QPointF pixelCentre(SurfacePoint at)
     return {surfacePixel(at.x) + 0.5, surfacePixel(at.y) + 0.5};
 }
 
-// surfacePixel() for a point that lands on a surface of `limit` pixels, else
-// -1, without a division of doubles: the multiples of 15 are whole numbers, so
-// the floor of twips / 15 is that of its whole part / 15 (checked for every
-// float).
-inline int surfacePixelWithin(float twips, int limit) noexcept
-{
-    if (!(twips >= 0.0f && twips < static_cast<float>(kTwipsPerPixel * limit))) return -1;
-    return static_cast<int>(twips) / kTwipsPerPixel;
-}
-
-// The same, for the whole pixel a point lands on, with the test that it lands
-// on the surface at all done once for both coordinates.
-inline bool landsOn(float x, float y, QSize surface) noexcept
-{
-    return x >= 0.0f && x < static_cast<float>(kTwipsPerPixel * surface.width()) && y >= 0.0f
-           && y < static_cast<float>(kTwipsPerPixel * surface.height());
-}
-
-// Of a coordinate that lands on the surface: the whole part is at least 0, so
-// an unsigned division, which costs two instructions less.
-inline unsigned landingPixel(float twips) noexcept
-{
-    return static_cast<unsigned>(static_cast<int>(twips)) / unsigned{kTwipsPerPixel};
-}
-
-// A run draws at most 2 x 7001 points; more than that between two looks at
-// the raster are written in as they come, so the buffer never grows.
-constexpr std::size_t kPendingLimit = 16384;
-
 }  // namespace
 
 PlotSurface::PlotSurface(const QString& name, const QPoint& topLeft, QWidget* parent) : QFrame(parent)
@@ -71,10 +29,10 @@ PlotSurface::PlotSurface(const QString& name, const QPoint& topLeft, QWidget* pa
     usePictureAccessibility();
     setObjectName(name);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     const int border = frameWidth();
     setGeometry(QRect(topLeft, kInterior + QSize(2 * border, 2 * border)));
     setFixedSize(size());
-    pending_.reserve(kPendingLimit);
     blank();
 }
 
@@ -88,7 +46,7 @@ const QImage& PlotSurface::raster() const
 void PlotSurface::blank()
 {
     // Whatever was drawn is erased anyway.
-    pending_.clear();
+    points_.clear();
     endFramePainting();
     const qreal ratio = devicePixelRatioF();
     if (raster_.isNull() || raster_.devicePixelRatio() != ratio) {
@@ -103,33 +61,9 @@ void PlotSurface::blank()
 
 void PlotSurface::writePendingPoints() const
 {
-    if (pending_.empty()) return;
+    if (points_.empty()) return;
     endFramePainting();
-    // bits() detaches the raster from any copy taken of it since.
-    QRgb* const pixels = reinterpret_cast<QRgb*>(raster_.bits());
-    const qsizetype perLine = raster_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    if (wholeRatio_ == 1) {
-        for (const PendingPoint& point : pending_) {
-            if (landsOn(point.x, point.y, kInterior)) {
-                pixels[landingPixel(point.y) * static_cast<std::size_t>(perLine) + landingPixel(point.x)] = point.colour;
-            }
-        }
-        pending_.clear();
-        return;
-    }
-    const qreal ratio = raster_.devicePixelRatio();
-    for (const PendingPoint& point : pending_) {
-        const int px = surfacePixelWithin(point.x, kInterior.width());
-        const int py = surfacePixelWithin(point.y, kInterior.height());
-        if (px < 0 || py < 0) continue;
-        const DeviceSpan columns = deviceSpan(px, ratio, raster_.width());
-        const DeviceSpan rows = deviceSpan(py, ratio, raster_.height());
-        for (int row = rows.first; row < rows.last; ++row) {
-            QRgb* const line = pixels + row * perLine;
-            for (int column = columns.first; column < columns.last; ++column) line[column] = point.colour;
-        }
-    }
-    pending_.clear();
+    points_.writeInto(raster_, kInterior);
 }
 
 QPainter& PlotSurface::framePainter()
@@ -170,13 +104,19 @@ void PlotSurface::changeEvent(QEvent* event)
     QFrame::changeEvent(event);
 }
 
-void PlotSurface::paintEvent(QPaintEvent* event)
+void PlotSurface::paintEvent(QPaintEvent* /*event*/)
 {
     repaintPending_ = false;
     writePendingPoints();
     endFramePainting();
-    QFrame::paintEvent(event);
     QPainter painter(this);
+    // The surface paints every one of its pixels (it is marked opaque), so
+    // Qt lays no background under the raster first: the border, outside it,
+    // gets the window's colour here before the frame is drawn on it.
+    for (const QRect& border : QRegion(rect()).subtracted(contentsRect())) {
+        painter.fillRect(border, palette().window());
+    }
+    drawFrame(&painter);
     painter.drawImage(contentsRect().topLeft(), raster_);
 }
 
@@ -213,8 +153,8 @@ void PlotSurface::paintLine(SurfacePoint from, SurfacePoint to)
 
 void PlotSurface::paintPoint(float x, float y, Rgb colour)
 {
-    if (pending_.size() == kPendingLimit) writePendingPoints();
-    pending_.push_back({x, y, qRgb(colour.r, colour.g, colour.b)});
+    if (points_.full()) writePendingPoints();
+    points_.add(x, y, qRgb(colour.r, colour.g, colour.b));
     scheduleRepaint();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include <QFrame>
 #include <QImage>
@@ -9,6 +8,7 @@
 #include <QSize>
 
 #include "app/number_glyphs.h"
+#include "app/point_batch.h"
 #include "app/twips.h"
 #include "plot/plot_canvas.h"
 
@@ -43,20 +43,11 @@ protected:
     void paintText(SurfacePoint at, std::string_view utf8) override;
 
 private:
-    // A point drawn but not yet written into the raster.
-    struct PendingPoint {
-        float x;
-        float y;
-        QRgb colour;
-    };
-
     void blank();
     // Surface pixels in black, at a whole device pixel ratio.
     void fillBlack(const QRect& pixels);
-    // The points are written into the raster in one pass, straight into the
-    // scanlines, when the raster is next looked at or drawn on otherwise:
-    // thousands of them a run, which a tight loop of their own writes in
-    // about a third of the time they take one by one amid the computation.
+    // The points drawn since are written into the raster when it is next
+    // looked at or drawn on otherwise.
     void writePendingPoints() const;
     // One painter for all the frame's lines and numbers in a run, not one for
     // each; it is ended before the raster is looked at.
@@ -74,7 +65,7 @@ private:
     // Mutable: what the surface shows is the raster with the pending points
     // in it, so writing them in does not change it.
     mutable QImage raster_;
-    mutable std::vector<PendingPoint> pending_;
+    mutable PointBatch points_;
     // After the raster, so that it ends before the raster goes.
     mutable QPainter painter_;
     // Made on the first number drawn, again after a change of font.

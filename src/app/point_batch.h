@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+
+#include <QImage>
+#include <QSize>
+
+namespace balvento {
+
+// The surface pixel a whole number of twips on the surface falls in, as a
+// product of floats: exact for every whole number of twips up to 20000 (the
+// tests check each), and unlike a division it has a vector instruction.
+inline constexpr float kPixelsPerTwip = 1.0f / 15.0f;
+
+inline int pixelOfWholeTwips(int twips) noexcept
+{
+    return static_cast<int>(static_cast<float>(twips) * kPixelsPerTwip);
+}
+
+// The points drawn on the plot surface but not yet written into its raster.
+// A run draws thousands of them amid its computation; kept here and written
+// in together, a few at a time side by side, they cost a fraction of what
+// writing each one as it comes does.
+class PointBatch {
+public:
+    // A run draws at most 2 x 7001 points.
+    static constexpr std::size_t kCapacity = 16384;
+
+    PointBatch();
+
+    bool empty() const noexcept { return count_ == 0; }
+    bool full() const noexcept { return count_ == kCapacity; }
+
+    // A point at (x, y) twips on the surface.
+    void add(float x, float y, QRgb colour) noexcept
+    {
+        Storage& s = *storage_;
+        s.x[count_] = x;
+        s.y[count_] = y;
+        s.colour[count_] = colour;
+        ++count_;
+    }
+
+    void clear() noexcept { count_ = 0; }
+
+    // Writes every point that lands on a surface of `surface` pixels into
+    // the raster, surface pixel (x / 15, y / 15) as the block of device
+    // pixels that covers it; points off the surface are left out. The raster
+    // must not be shared or painted on meanwhile. Leaves the batch empty.
+    void writeInto(QImage& raster, QSize surface);
+
+private:
+    struct Storage {
+        std::array<float, kCapacity> x;
+        std::array<float, kCapacity> y;
+        std::array<QRgb, kCapacity> colour;
+    };
+
+    void writeAtRatioOne(QRgb* pixels, qsizetype perLine, QSize surface) const;
+    void writeScaled(QImage& raster, QRgb* pixels, qsizetype perLine, QSize surface) const;
+
+    std::unique_ptr<Storage> storage_;
+    std::size_t count_ = 0;
+};
+
+}  // namespace balvento
