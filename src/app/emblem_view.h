@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QSvgRenderer>
+#include <QPixmap>
 #include <QWidget>
 
 namespace balvento {
 
 // Image1 on the title screen: the emblem at its natural size of 162 x 142
-// pixels, drawn from its vector artwork so it stays sharp at any pixel ratio.
+// pixels, drawn from a picture of the screen's own resolution (1x or 2x) so
+// that it stays sharp on high-density screens.
 class EmblemView final : public QWidget {
     Q_OBJECT
 
@@ -19,7 +20,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QSvgRenderer artwork_;
+    // Read on the first paint, and again when the window moves to a screen
+    // of another density.
+    QPixmap picture_;
 };
 
 }  // namespace balvento

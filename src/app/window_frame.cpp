@@ -1,13 +1,40 @@
 #include "app/window_frame.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
 #include <QGuiApplication>
-#include <QPainter>
 #include <QPixmap>
+#include <QResource>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QWidget>
 
 namespace balvento {
+
+QImage builtPicture(const QString& path)
+{
+    // Four 32-bit words ("BVPX", width, height, bytes per line), then the
+    // rows; see cmake/artwork_pixels.cpp.
+    const QResource resource(path);
+    const QByteArray bytes = resource.uncompressedData();
+    std::array<std::uint32_t, 4> header{};
+    if (bytes.size() < static_cast<qsizetype>(sizeof header)) return {};
+    std::memcpy(header.data(), bytes.constData(), sizeof header);
+    const auto [magic, width, height, stride] = header;
+    if (magic != 0x58505642u || width == 0 || height == 0 || width > 4096 || height > 4096 || stride != width * 4u
+        || bytes.size() != static_cast<qsizetype>(sizeof header + std::size_t{stride} * height)) {
+        return {};
+    }
+    QImage picture(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32_Premultiplied);
+    // Copied, not wrapped: the resource's bytes need not be aligned for a
+    // QImage of 32-bit pixels.
+    for (int y = 0; y < picture.height(); ++y) {
+        std::memcpy(picture.scanLine(y), bytes.constData() + sizeof header + std::size_t{stride} * static_cast<std::size_t>(y), stride);
+    }
+    return picture;
+}
 
 QString windowCaption()
 {
@@ -16,16 +43,9 @@ QString windowCaption()
 
 QIcon programIcon()
 {
-    QSvgRenderer artwork(QStringLiteral(":/balvento/icons/balvento.svg"));
     QIcon icon;
     for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        artwork.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
+        icon.addPixmap(QPixmap::fromImage(builtPicture(QStringLiteral(":/balvento/icons/balvento-%1.pixels").arg(side))));
     }
     return icon;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QMargins>
 #include <QSize>
 
@@ -9,10 +10,13 @@ class QWidget;
 
 namespace balvento {
 
+// A picture the build rendered from the program's artwork, by its resource path.
+QImage builtPicture(const QString& path);
+
 // The caption both windows carry.
 QString windowCaption();
 
-// The program's icon, rendered from its artwork at every size a desktop asks for.
+// The program's icon, at every size a desktop asks for.
 QIcon programIcon();
 
 // The border and caption bar of the desktop the screens were laid out on. A

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSvgRenderer>
 #include <QTest>
 
 #include "app/form1.h"
@@ -24,24 +23,24 @@ namespace {
 
 constexpr qreal kRatio = 2.0;
 
-// The artwork drawn straight into device pixels over a background.
-QImage rendered(const QString& artwork, QSize logical, qreal ratio, QColor background)
+// A picture of the artwork, as the build rendered it, over a background.
+QImage over(const QString& picture, qreal ratio, QColor background)
 {
-    QImage image(logical * ratio, QImage::Format_ARGB32_Premultiplied);
+    QImage source = balvento::builtPicture(picture);
+    Q_ASSERT(!source.isNull());
+    source.setDevicePixelRatio(ratio);
+    QImage image(source.size(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(background);
-    QSvgRenderer renderer(artwork);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(logical)));
+    painter.drawImage(QPointF(0, 0), source);
     return image;
 }
 
-// The artwork drawn at one pixel a logical pixel and then blown up.
-QImage blownUp(const QString& artwork, QSize logical, QColor background)
+// The 1x picture blown up to the device's pixels.
+QImage blownUp(const QString& picture, QSize logical, QColor background)
 {
-    return rendered(artwork, logical, 1.0, background)
-        .scaled(logical * kRatio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return over(picture, 1.0, background).scaled(logical * kRatio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage comparable(const QImage& image)
@@ -95,7 +94,7 @@ private slots:
         QCOMPARE(shown.size(), form.size() * kRatio);
     }
 
-    void emblemIsDrawnFromItsArtwork()
+    void emblemIsDrawnAtTheDeviceResolution()
     {
         Form2 title;
         auto* emblem = child<QWidget>(&title, "Image1");
@@ -105,21 +104,21 @@ private slots:
         QCOMPARE(shown.devicePixelRatio(), kRatio);
         QCOMPARE(shown.size(), QSize(324, 284));
         const QColor background = emblem->palette().color(QPalette::Window);
-        const QString artwork = QStringLiteral(":/balvento/emblem.svg");
-        QCOMPARE(comparable(shown), comparable(rendered(artwork, emblem->size(), kRatio, background)));
-        QVERIFY(comparable(shown) != comparable(blownUp(artwork, emblem->size(), background)));
+        QCOMPARE(comparable(shown), comparable(over(QStringLiteral(":/balvento/emblem@2x.pixels"), kRatio, background)));
+        QVERIFY(comparable(shown) != comparable(blownUp(QStringLiteral(":/balvento/emblem.pixels"), emblem->size(), background)));
     }
 
-    void iconIsDrawnFromItsArtwork()
+    void iconHasTheDevicePixels()
     {
         Form1 form;
         const QPixmap icon = form.windowIcon().pixmap(QSize(32, 32), kRatio);
         QCOMPARE(icon.devicePixelRatio(), kRatio);
         QCOMPARE(icon.size(), QSize(64, 64));
-        const QString artwork = QStringLiteral(":/balvento/icons/balvento.svg");
-        const QImage sharp = rendered(artwork, QSize(64, 64), 1.0, Qt::transparent);
+        const QImage sharp = balvento::builtPicture(QStringLiteral(":/balvento/icons/balvento-64.pixels"));
+        QCOMPARE(sharp.size(), QSize(64, 64));
         QCOMPARE(comparable(icon.toImage()), comparable(sharp));
-        QVERIFY(comparable(icon.toImage()) != comparable(blownUp(artwork, QSize(32, 32), Qt::transparent)));
+        QVERIFY(comparable(icon.toImage())
+                != comparable(blownUp(QStringLiteral(":/balvento/icons/balvento-32.pixels"), QSize(32, 32), Qt::transparent)));
     }
 };
 

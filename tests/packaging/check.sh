@@ -115,9 +115,12 @@ check_package() {
   [ -n "$depends" ] || fail "Depends is empty"
   local dep
   # libc6 and libqt6widgets6 come from dpkg-shlibdeps; the rest are named by hand.
-  for dep in libc6 libqt6widgets6 fonts-liberation2 qt6-translations-l10n libqt6svg6; do
+  for dep in libc6 libqt6widgets6 fonts-liberation2 qt6-translations-l10n; do
     grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
   done
+  # The icon and the emblem are pictures inside the program: nothing of SVG
+  # is needed to run it.
+  if grep -Eq "(^|, )libqt6svg6( |,|$)" <<<"$depends"; then fail "Depends names libqt6svg6: $depends"; fi
 
   # Contents: everything under /usr, owned by root, and the files the menu needs.
   dpkg-deb --contents "$deb" >"$work/contents"
@@ -154,6 +157,7 @@ check_package() {
   file "$bin" | grep -q ', stripped' || fail "/usr/bin/balvento is not stripped"
   if readelf -d "$bin" | grep -E 'RPATH|RUNPATH'; then fail "/usr/bin/balvento carries a run path"; fi
   if ldd "$bin" | grep 'not found'; then fail "/usr/bin/balvento misses libraries"; fi
+  if ldd "$bin" | grep 'libQt6Svg'; then fail "/usr/bin/balvento links QtSvg"; fi
 
   check_desktop "$root/usr/share/applications/$app_id.desktop" "$app_id"
   check_metainfo "$root/usr/share/metainfo/$app_id.metainfo.xml" "$app_id" "$version"
