@@ -11,6 +11,7 @@
 #include "app/form2.h"
 #include "app/navigation.h"
 #include "app/plot_surface.h"
+#include "app/value_label.h"
 #include "gui_support.h"
 
 using balvento::Form1;
@@ -22,18 +23,23 @@ using balvento::testing::twips;
 
 namespace {
 
-// Counts the close events that reach a window: each one runs its closing
-// handler.
-class CloseCounter final : public QObject {
+// Counts the events of one kind that reach a window: close events (each one
+// runs its closing handler), show events.
+class EventCounter final : public QObject {
 public:
+    explicit EventCounter(QEvent::Type counted) : counted_(counted) {}
+
     int count = 0;
 
 protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override
     {
-        if (event->type() == QEvent::Close) ++count;
+        if (event->type() == counted_) ++count;
         return false;
     }
+
+private:
+    QEvent::Type counted_;
 };
 
 void finishDeletions()
@@ -41,6 +47,37 @@ void finishDeletions()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Every simulation screen there is, shown or not.
+QList<Form1*> simulationScreens()
+{
+    QList<Form1*> screens;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* screen = qobject_cast<Form1*>(window)) screens << screen;
+    }
+    return screens;
+}
+
+// Lets the event loop run until a simulation screen stands ready behind the
+// title screen, as it does while the user looks at the title.
+bool waitForReadyScreen()
+{
+    return QTest::qWaitFor([] { return simulationScreens().size() == 1; }, 5000);
+}
+
+// A screen as it is built: sliders at 0, every label "0", an empty plot.
+bool isFresh(const Form1& screen)
+{
+    const auto sliders = screen.findChildren<QScrollBar*>();
+    const auto values = screen.findChildren<balvento::ValueLabel*>();
+    if (sliders.size() != 15 || values.size() != 23) return false;
+    for (const QScrollBar* slider : sliders) {
+        if (slider->value() != 0) return false;
+    }
+    for (const QLabel* value : values) {
+        if (value->text() != QStringLiteral("0")) return false;
+    }
+    return plotIsBlank(screen);
+}
 
 // The middle of the window as it was placed, with the border (3 pixels a side)
 // and caption bar (23 pixels) the layout was drawn for.
@@ -105,8 +142,8 @@ private slots:
 
         QList<int> endings;
         Navigation navigation([&endings](int code) { endings << code; });
-        CloseCounter titleCounter;
-        CloseCounter simulationCounter;
+        EventCounter titleCounter(QEvent::Close);
+        EventCounter simulationCounter(QEvent::Close);
         navigation.titleScreen().installEventFilter(&titleCounter);
         navigation.start();
 
@@ -166,6 +203,107 @@ private slots:
                 QVERIFY(!window->isVisible());
             }
         }
+    }
+
+    // While the title screen waits, a simulation screen is made ready behind
+    // it; nothing of it shows until "Continuar", which shows that very one,
+    // fresh and never shown before.
+    void readyScreenIsFreshAndUnseenUntilContinuar()
+    {
+        Navigation navigation([](int) {});
+        navigation.start();
+        QVERIFY(waitForReadyScreen());
+        Form1* ready = simulationScreens().constFirst();
+        QVERIFY(navigation.simulationScreen() == nullptr);
+        QVERIFY(!ready->isVisible());
+        // Neither shown nor hidden by anyone yet.
+        QVERIFY(!ready->testAttribute(Qt::WA_WState_ExplicitShowHide));
+        QVERIFY(navigation.titleScreen().isVisible());
+        EventCounter shows(QEvent::Show);
+        ready->installEventFilter(&shows);
+
+        QTest::mouseClick(child<QPushButton>(&navigation.titleScreen(), "Command1"), Qt::LeftButton);
+        QCOMPARE(navigation.simulationScreen(), ready);
+        QCOMPARE(shows.count, 1);
+        QVERIFY(ready->isVisible());
+        QVERIFY(!navigation.titleScreen().isVisible());
+        QVERIFY(isFresh(*ready));
+        QCOMPARE(simulationScreens().size(), 1);
+        // It is the simulation screen now: "Regresar" goes back.
+        QTest::mouseClick(child<QPushButton>(ready, "Command4"), Qt::LeftButton);
+        QVERIFY(navigation.titleScreen().isVisible());
+        QVERIFY(!ready->isVisible());
+    }
+
+    // Nothing is made ready while the simulation screen exists; after its
+    // close box, the next "Continuar" again shows a fresh screen.
+    void noSecondScreenWhileOneExistsAndFreshAfterTheCloseBox()
+    {
+        Navigation navigation([](int) {});
+        navigation.start();
+        QVERIFY(waitForReadyScreen());
+        QTest::mouseClick(child<QPushButton>(&navigation.titleScreen(), "Command1"), Qt::LeftButton);
+        Form1* simulation = navigation.simulationScreen();
+        child<QScrollBar>(simulation, "HScroll7")->setValue(35);
+        QTest::mouseClick(child<QPushButton>(simulation, "Command1"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(simulation, "Command4"), Qt::LeftButton);
+        QTest::qWait(50);
+        QCOMPARE(simulationScreens(), QList<Form1*>{simulation});
+
+        QTest::mouseClick(child<QPushButton>(&navigation.titleScreen(), "Command1"), Qt::LeftButton);
+        simulation->close();
+        finishDeletions();
+        QVERIFY(navigation.simulationScreen() == nullptr);
+        QVERIFY(waitForReadyScreen());
+        QTest::mouseClick(child<QPushButton>(&navigation.titleScreen(), "Command1"), Qt::LeftButton);
+        QVERIFY(navigation.simulationScreen() != nullptr);
+        QVERIFY(navigation.simulationScreen()->isVisible());
+        QVERIFY(isFresh(*navigation.simulationScreen()));
+        QCOMPARE(simulationScreens().size(), 1);
+    }
+
+    // "Salir" and the title's close box end the program at once and take the
+    // ready screen with them, and none is made afterwards.
+    void endingDiscardsTheReadyScreen_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Salir") << false;
+        QTest::newRow("close box of the title") << true;
+    }
+
+    void endingDiscardsTheReadyScreen()
+    {
+        QFETCH(bool, closeBox);
+        QList<int> endings;
+        {
+            Navigation navigation([&endings](int code) { endings << code; });
+            navigation.start();
+            QVERIFY(waitForReadyScreen());
+            if (closeBox) {
+                navigation.titleScreen().close();
+            } else {
+                QTest::mouseClick(child<QPushButton>(&navigation.titleScreen(), "Command2"), Qt::LeftButton);
+            }
+            QCOMPARE(endings, QList<int>{0});
+            QVERIFY(simulationScreens().isEmpty());
+            QTest::qWait(50);
+            QVERIFY(simulationScreens().isEmpty());
+            QVERIFY(navigation.simulationScreen() == nullptr);
+        }
+        QVERIFY(simulationScreens().isEmpty());
+    }
+
+    // "Salir" before anything was made ready ends the program just the same,
+    // and nothing is made ready later.
+    void salirBeforeAnythingIsReady()
+    {
+        QList<int> endings;
+        Navigation navigation([&endings](int code) { endings << code; });
+        navigation.start();
+        QTest::mouseClick(child<QPushButton>(&navigation.titleScreen(), "Command2"), Qt::LeftButton);
+        QCOMPARE(endings, QList<int>{0});
+        QTest::qWait(50);
+        QVERIFY(simulationScreens().isEmpty());
     }
 
     void simulationIsCentredWheneverBuiltAndTitleOnlyAtFirst()
