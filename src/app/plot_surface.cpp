@@ -99,9 +99,52 @@ void PlotSurface::fillBlack(const QRect& pixels)
 
 void PlotSurface::changeEvent(QEvent* event)
 {
-    // The numbers' glyphs are the font's.
-    if (event->type() == QEvent::FontChange) numberGlyphs_.reset();
+    switch (event->type()) {
+    case QEvent::FontChange:
+        // The numbers' glyphs are the font's.
+        numberGlyphs_.reset();
+        break;
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+        borderPieces_.clear();
+        break;
+    default:
+        break;
+    }
     QFrame::changeEvent(event);
+}
+
+void PlotSurface::paintBorder(QPainter& painter)
+{
+    const QRegion border = QRegion(rect()).subtracted(contentsRect());
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != std::floor(ratio)) {
+        // The style may fill the panel inside too; the raster covers that
+        // anyway, so the frame is drawn on the border alone.
+        painter.save();
+        painter.setClipRegion(border);
+        painter.fillRect(rect(), palette().window());
+        drawFrame(&painter);
+        painter.restore();
+        return;
+    }
+    if (borderPieces_.empty() || borderRatio_ != ratio) {
+        // The style's frame on the window's colour, drawn once a piece at a
+        // time and kept: the style strokes the whole outline for every paint.
+        borderPieces_.clear();
+        borderRatio_ = ratio;
+        for (const QRect& piece : border) {
+            QImage image(piece.size() * static_cast<int>(ratio), QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            QPainter piecePainter(&image);
+            piecePainter.translate(-piece.topLeft());
+            piecePainter.fillRect(rect(), palette().window());
+            drawFrame(&piecePainter);
+            piecePainter.end();
+            borderPieces_.push_back({piece.topLeft(), std::move(image)});
+        }
+    }
+    for (const BorderPiece& piece : borderPieces_) painter.drawImage(piece.at, piece.image);
 }
 
 void PlotSurface::paintEvent(QPaintEvent* /*event*/)
@@ -111,12 +154,8 @@ void PlotSurface::paintEvent(QPaintEvent* /*event*/)
     endFramePainting();
     QPainter painter(this);
     // The surface paints every one of its pixels (it is marked opaque), so
-    // Qt lays no background under the raster first: the border, outside it,
-    // gets the window's colour here before the frame is drawn on it.
-    for (const QRect& border : QRegion(rect()).subtracted(contentsRect())) {
-        painter.fillRect(border, palette().window());
-    }
-    drawFrame(&painter);
+    // Qt lays no background under it first.
+    paintBorder(painter);
     painter.drawImage(contentsRect().topLeft(), raster_);
 }
 

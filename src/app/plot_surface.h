@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <QFrame>
 #include <QImage>
@@ -44,6 +45,8 @@ protected:
 
 private:
     void blank();
+    // The frame around the raster, on the window's colour.
+    void paintBorder(QPainter& painter);
     // Surface pixels in black, at a whole device pixel ratio.
     void fillBlack(const QRect& pixels);
     // The points drawn since are written into the raster when it is next
@@ -68,6 +71,14 @@ private:
     mutable PointBatch points_;
     // After the raster, so that it ends before the raster goes.
     mutable QPainter painter_;
+    // The border as the style draws it, at a whole device pixel ratio; drawn
+    // again after a change of palette, style or ratio.
+    struct BorderPiece {
+        QPoint at;
+        QImage image;
+    };
+    std::vector<BorderPiece> borderPieces_;
+    qreal borderRatio_ = 0.0;
     // Made on the first number drawn, again after a change of font.
     std::optional<NumberGlyphs> numberGlyphs_;
     qreal textAscent_ = 0.0;  // of the font on the raster, while painter_ is active

@@ -7,6 +7,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QFrame>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -184,6 +185,40 @@ private slots:
         QCOMPARE(run->positions().front(), QPointF(0.0, 0.0));
         for (const char* other : {"", "1e5", "27 9", "\xc3\xb1"}) QVERIFY2(glyphs.layOut(other) == nullptr, other);
         QVERIFY(glyphs.layOut(std::string(40, '8')) == nullptr);
+    }
+
+    void borderLooksAsTheStyleDrawsIt()
+    {
+        PlotSurface surface(QStringLiteral("Picture1"), QPoint(0, 0), nullptr);
+        if (surface.devicePixelRatioF() != std::floor(surface.devicePixelRatioF())) {
+            QSKIP("at a fractional ratio the raster and the border share device pixels");
+        }
+        for (const bool recoloured : {false, true}) {
+            if (recoloured) {
+                // A change of theme: the border follows it.
+                QPalette palette = surface.palette();
+                palette.setColor(QPalette::Window, QColor(40, 44, 52));
+                surface.setPalette(palette);
+            }
+            // A plain frame of the same kind, painted by Qt and the style alone.
+            QFrame plain;
+            plain.setFrameStyle(surface.frameStyle());
+            plain.setPalette(surface.palette());
+            plain.setFixedSize(surface.size());
+            const QImage shown = surface.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage expected = plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(shown.size(), expected.size());
+            const QRegion border = QRegion(surface.rect()).subtracted(surface.contentsRect());
+            const qreal ratio = shown.devicePixelRatio();
+            for (int y = 0; y < shown.height(); ++y) {
+                for (int x = 0; x < shown.width(); ++x) {
+                    const QPoint logical(static_cast<int>(x / ratio), static_cast<int>(y / ratio));
+                    if (!border.contains(logical)) continue;
+                    QVERIFY2(shown.pixel(x, y) == expected.pixel(x, y),
+                             qPrintable(QStringLiteral("device pixel %1,%2%3").arg(x).arg(y).arg(recoloured ? ", recoloured" : "")));
+                }
+            }
+        }
     }
 
     void numbersFollowAChangeOfFont()
