@@ -1,8 +1,9 @@
 // Linked only into the start-up benchmark's builds, never into the shipped
 // program: reports on standard output, with the system's monotonic clock,
-// when the first window has shown its first frame, then makes the move to the
-// next window ("Continuar" where the window has it) and reports when that one
-// has shown its first frame, and ends the program.
+// when the first window has shown its first frame, then, after a person's
+// reaction time, makes the move to the next window ("Continuar" where the
+// window has it) and reports when that one has shown its first frame, and
+// ends the program.
 //
 //   title <ns>        the first window has handled its first exposure
 //   continue <ns>     just before the move to the next window
@@ -18,10 +19,15 @@
 #include <QEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 namespace {
+
+// Nobody presses "Continuar" sooner than this after the title screen
+// appears; both programs wait the same before the move.
+constexpr int kReactionMs = 300;
 
 long long monotonicNanoseconds()
 {
@@ -74,6 +80,11 @@ private:
     void titleShown()
     {
         report("title");
+        QTimer::singleShot(kReactionMs, this, [this] { moveToNext(); });
+    }
+
+    void moveToNext()
+    {
         QWidget* shown = widgetOf(first_);
         if (shown == nullptr) {
             QCoreApplication::exit(1);
