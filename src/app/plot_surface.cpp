@@ -33,14 +33,33 @@ PlotSurface::PlotSurface(const QString& name, const QPoint& topLeft, QWidget* pa
     const int border = frameWidth();
     setGeometry(QRect(topLeft, kInterior + QSize(2 * border, 2 * border)));
     setFixedSize(size());
-    blank();
+    // The raster is made when something is first drawn or looked at: a
+    // fresh screen shows an empty plot without one.
 }
 
 const QImage& PlotSurface::raster() const
 {
+    ensureRaster();
     writePendingPoints();
     endFramePainting();
     return raster_;
+}
+
+void PlotSurface::makeRaster() const
+{
+    const qreal ratio = devicePixelRatioF();
+    endFramePainting();
+    const QSize device(static_cast<int>(std::ceil(kInterior.width() * ratio)),
+                       static_cast<int>(std::ceil(kInterior.height() * ratio)));
+    raster_ = QImage(device, QImage::Format_RGB32);
+    raster_.setDevicePixelRatio(ratio);
+    raster_.fill(palette().color(QPalette::Window));
+    wholeRatio_ = ratio == std::floor(ratio) ? static_cast<int>(ratio) : 0;
+}
+
+void PlotSurface::ensureRaster() const
+{
+    if (raster_.isNull()) makeRaster();
 }
 
 void PlotSurface::blank()
@@ -48,20 +67,17 @@ void PlotSurface::blank()
     // Whatever was drawn is erased anyway.
     points_.clear();
     endFramePainting();
-    const qreal ratio = devicePixelRatioF();
-    if (raster_.isNull() || raster_.devicePixelRatio() != ratio) {
-        const QSize device(static_cast<int>(std::ceil(kInterior.width() * ratio)),
-                           static_cast<int>(std::ceil(kInterior.height() * ratio)));
-        raster_ = QImage(device, QImage::Format_RGB32);
-        raster_.setDevicePixelRatio(ratio);
-        wholeRatio_ = ratio == std::floor(ratio) ? static_cast<int>(ratio) : 0;
+    if (raster_.isNull() || raster_.devicePixelRatio() != devicePixelRatioF()) {
+        makeRaster();
+    } else {
+        raster_.fill(palette().color(QPalette::Window));
     }
-    raster_.fill(palette().color(QPalette::Window));
 }
 
 void PlotSurface::writePendingPoints() const
 {
     if (points_.empty()) return;
+    ensureRaster();
     endFramePainting();
     points_.writeInto(raster_, kInterior);
 }
@@ -70,6 +86,7 @@ QPainter& PlotSurface::framePainter()
 {
     // The points drawn before lie under the lines and numbers drawn now.
     writePendingPoints();
+    ensureRaster();
     if (!painter_.isActive()) {
         painter_.begin(&raster_);
         painter_.setFont(font());
@@ -156,7 +173,11 @@ void PlotSurface::paintEvent(QPaintEvent* /*event*/)
     // The surface paints every one of its pixels (it is marked opaque), so
     // Qt lays no background under it first.
     paintBorder(painter);
-    painter.drawImage(contentsRect().topLeft(), raster_);
+    if (raster_.isNull()) {
+        painter.fillRect(contentsRect(), palette().window());
+    } else {
+        painter.drawImage(contentsRect().topLeft(), raster_);
+    }
 }
 
 void PlotSurface::paintClear()
@@ -172,6 +193,7 @@ void PlotSurface::paintLine(SurfacePoint from, SurfacePoint to)
     // A line of no length only moves the current position; it leaves no dot
     // under the number printed there.
     if (from == to) return;
+    ensureRaster();
     const QPoint first(surfacePixel(from.x), surfacePixel(from.y));
     const QPoint last(surfacePixel(to.x), surfacePixel(to.y));
     if (wholeRatio_ != 0 && first != last && (first.x() == last.x() || first.y() == last.y())) {

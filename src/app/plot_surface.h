@@ -44,6 +44,11 @@ protected:
     void paintText(SurfacePoint at, std::string_view utf8) override;
 
 private:
+    // A blank raster at the screen's pixel ratio.
+    void makeRaster() const;
+    // The raster, made if there is none yet; it follows a change of screen
+    // only when cleared.
+    void ensureRaster() const;
     void blank();
     // The frame around the raster, on the window's colour.
     void paintBorder(QPainter& painter);
@@ -82,7 +87,7 @@ private:
     // Made on the first number drawn, again after a change of font.
     std::optional<NumberGlyphs> numberGlyphs_;
     qreal textAscent_ = 0.0;  // of the font on the raster, while painter_ is active
-    int wholeRatio_ = 1;      // the device pixel ratio when it is whole, else 0
+    mutable int wholeRatio_ = 1;  // the device pixel ratio when it is whole, else 0
     bool repaintPending_ = false;
 };
 

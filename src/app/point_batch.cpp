@@ -49,8 +49,6 @@ Ints landingOffsets(Floats x, Floats y, float width, float height, float perLine
 
 }  // namespace
 
-PointBatch::PointBatch() : storage_(std::make_unique<Storage>()) {}
-
 void PointBatch::writeInto(QImage& raster, QSize surface)
 {
     if (count_ == 0) return;

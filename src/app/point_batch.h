@@ -28,14 +28,14 @@ public:
     // A run draws at most 2 x 7001 points.
     static constexpr std::size_t kCapacity = 16384;
 
-    PointBatch();
-
     bool empty() const noexcept { return count_ == 0; }
     bool full() const noexcept { return count_ == kCapacity; }
 
     // A point at (x, y) twips on the surface.
-    void add(float x, float y, QRgb colour) noexcept
+    void add(float x, float y, QRgb colour)
     {
+        // Made with the first point: a screen that never plots needs none.
+        if (!storage_) storage_ = std::make_unique<Storage>();
         Storage& s = *storage_;
         s.x[count_] = x;
         s.y[count_] = y;
