@@ -44,7 +44,7 @@ QString windowCaption()
 QIcon programIcon()
 {
     QIcon icon;
-    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (const int side : {16, 22, 24, 32, 48, 64}) {
         icon.addPixmap(QPixmap::fromImage(builtPicture(QStringLiteral(":/balvento/icons/balvento-%1.pixels").arg(side))));
     }
     return icon;
