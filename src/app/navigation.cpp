@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "app/form1.h"
+#include "app/first_frame.h"
 #include "app/form2.h"
 #include "app/window_frame.h"
 
@@ -57,12 +58,11 @@ void Navigation::prepareSimulation()
     if (form1_ != nullptr || ready_ != nullptr || ended_) return;
     ready_ = std::make_unique<Form1>();
     // Another turn of the event loop, so that a click waiting meanwhile is
-    // handled first: the style's polish and the native window, which the
-    // first show would otherwise make while the user waits.
+    // handled first: the style's polish, the native window and a first
+    // drawing off the screen, which the first show would otherwise make
+    // while the user waits.
     QTimer::singleShot(0, this, [this] {
-        if (ready_ == nullptr) return;
-        ready_->ensurePolished();
-        ready_->winId();
+        if (ready_ != nullptr) prepareFirstFrame(*ready_);
     });
 }
 
