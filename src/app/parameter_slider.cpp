@@ -2,7 +2,10 @@
 
 #include <cstdlib>
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 
 #include "app/focus_frame.h"
@@ -101,9 +104,35 @@ void ParameterSlider::wheelEvent(QWheelEvent* event)
 
 void ParameterSlider::paintEvent(QPaintEvent* event)
 {
-    QScrollBar::paintEvent(event);
-    // A keyboard user must see which slider the keys move.
-    paintFocusFrame(*this);
+    // Under the pointer or held, the style shows the part hovered or
+    // pressed: the scroll bar draws itself as it always does.
+    if (underMouse() || QGuiApplication::mouseButtons() != Qt::NoButton || isSliderDown()) {
+        QScrollBar::paintEvent(event);
+        // A keyboard user must see which slider the keys move.
+        paintFocusFrame(*this);
+        return;
+    }
+    // At rest: what the scroll bar itself draws with no part hovered or
+    // pressed, kept while nothing it depends on changes.
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_All;
+    option.activeSubControls = QStyle::SC_None;
+    const bool unchanged = sameLook(option);
+    picture_.paint(*this, unchanged, [this, &option](QPainter& painter) {
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+        paintFocusFrame(painter, *this);
+    });
+}
+
+bool ParameterSlider::sameLook(const QStyleOptionSlider& option)
+{
+    const Look look{option.state,         option.rect,          option.direction,   option.palette.cacheKey(),
+                    option.minimum,       option.maximum,       option.sliderPosition, option.pageStep,
+                    option.singleStep,    option.upsideDown,    style(),            hasFocus()};
+    const bool same = look_.has_value() && *look_ == look;
+    look_ = look;
+    return same;
 }
 
 }  // namespace balvento

@@ -1,8 +1,16 @@
 #pragma once
 
+#include <optional>
+
+#include <QPalette>
+#include <QRect>
 #include <QScrollBar>
+#include <QStyle>
+
+#include "app/kept_picture.h"
 
 class QKeyEvent;
+class QStyleOptionSlider;
 class QPaintEvent;
 class QWheelEvent;
 
@@ -40,7 +48,29 @@ private:
     // dragged to every whole number, and the small step may be 5.
     void nudge(int towardsMaximum);
 
+    // Everything the slider's look at rest depends on.
+    struct Look {
+        QStyle::State state;
+        QRect rect;
+        Qt::LayoutDirection direction;
+        qint64 palette;
+        int minimum;
+        int maximum;
+        int position;
+        int pageStep;
+        int singleStep;
+        bool upsideDown;
+        const QStyle* style;
+        bool focused;
+
+        friend bool operator==(const Look&, const Look&) = default;
+    };
+    // Whether the look is the one last kept, and keeps it.
+    bool sameLook(const QStyleOptionSlider& option);
+
     int wheelRemainder_ = 0;  // eighths of a degree short of a whole notch
+    std::optional<Look> look_;
+    KeptPicture picture_;
 };
 
 }  // namespace balvento

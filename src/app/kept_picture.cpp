@@ -1,0 +1,29 @@
+#include "app/kept_picture.h"
+
+#include <cmath>
+
+#include <QPainter>
+#include <QWidget>
+
+namespace balvento {
+
+void KeptPicture::paint(QWidget& widget, bool unchanged, const std::function<void(QPainter&)>& draw)
+{
+    const qreal ratio = widget.devicePixelRatioF();
+    const QSize device(static_cast<int>(std::ceil(widget.width() * ratio)),
+                       static_cast<int>(std::ceil(widget.height() * ratio)));
+    if (!unchanged || picture_.isNull() || picture_.size() != device || picture_.devicePixelRatio() != ratio) {
+        picture_ = QPixmap(device);
+        picture_.setDevicePixelRatio(ratio);
+        picture_.fill(Qt::transparent);
+        QPainter painter(&picture_);
+        // As a painter on the widget itself starts.
+        painter.setFont(widget.font());
+        painter.setPen(widget.palette().color(widget.foregroundRole()));
+        draw(painter);
+    }
+    QPainter painter(&widget);
+    painter.drawPixmap(0, 0, picture_);
+}
+
+}  // namespace balvento
