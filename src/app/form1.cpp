@@ -14,6 +14,7 @@
 #include "app/default_button.h"
 #include "app/label_readout.h"
 #include "app/parameter_slider.h"
+#include "app/pictured_label.h"
 #include "app/plot_surface.h"
 #include "app/twips.h"
 #include "app/value_label.h"
@@ -135,7 +136,9 @@ void Form1::buildPanel()
         sliders_.at(static_cast<std::size_t>(place.number - 1)) = slider;
     }
     for (const CaptionPlace& place : kCaptions) {
-        auto* caption = new QLabel(QString::fromUtf8(place.text), this);
+        auto* caption = new PicturedLabel(QString::fromUtf8(place.text), this);
+        // Never changes.
+        caption->keepPicture();
         caption->setObjectName(QString::fromUtf8(place.name));
         caption->setGeometry(rectFromTwips(place.x, place.y, place.width, kRowHeight));
         caption->setAlignment(Qt::AlignCenter);
