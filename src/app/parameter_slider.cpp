@@ -114,25 +114,30 @@ void ParameterSlider::paintEvent(QPaintEvent* event)
     }
     // At rest: what the scroll bar itself draws with no part hovered or
     // pressed, kept while nothing it depends on changes.
-    QStyleOptionSlider option;
-    initStyleOption(&option);
-    option.subControls = QStyle::SC_All;
-    option.activeSubControls = QStyle::SC_None;
-    const bool unchanged = sameLook(option);
-    picture_.paint(*this, unchanged, [this, &option](QPainter& painter) {
+    const Look look{isEnabled(),
+                    isActiveWindow(),
+                    hasFocus(),
+                    window()->testAttribute(Qt::WA_KeyboardFocusChange),
+                    rect(),
+                    layoutDirection(),
+                    palette().cacheKey(),
+                    minimum(),
+                    maximum(),
+                    sliderPosition(),
+                    pageStep(),
+                    singleStep(),
+                    invertedAppearance(),
+                    style()};
+    const bool unchanged = look_.has_value() && *look_ == look;
+    look_ = look;
+    picture_.paint(*this, unchanged, [this](QPainter& painter) {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        option.subControls = QStyle::SC_All;
+        option.activeSubControls = QStyle::SC_None;
         style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
         paintFocusFrame(painter, *this);
     });
-}
-
-bool ParameterSlider::sameLook(const QStyleOptionSlider& option)
-{
-    const Look look{option.state,         option.rect,          option.direction,   option.palette.cacheKey(),
-                    option.minimum,       option.maximum,       option.sliderPosition, option.pageStep,
-                    option.singleStep,    option.upsideDown,    style(),            hasFocus()};
-    const bool same = look_.has_value() && *look_ == look;
-    look_ = look;
-    return same;
 }
 
 }  // namespace balvento

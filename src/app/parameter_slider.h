@@ -10,7 +10,6 @@
 #include "app/kept_picture.h"
 
 class QKeyEvent;
-class QStyleOptionSlider;
 class QPaintEvent;
 class QWheelEvent;
 
@@ -48,9 +47,13 @@ private:
     // dragged to every whole number, and the small step may be 5.
     void nudge(int towardsMaximum);
 
-    // Everything the slider's look at rest depends on.
+    // Everything the slider's look at rest depends on: what the scroll bar
+    // puts in the style's option for it, and the focus frame.
     struct Look {
-        QStyle::State state;
+        bool enabled;
+        bool activeWindow;
+        bool focused;
+        bool focusByKeyboard;
         QRect rect;
         Qt::LayoutDirection direction;
         qint64 palette;
@@ -59,14 +62,11 @@ private:
         int position;
         int pageStep;
         int singleStep;
-        bool upsideDown;
+        bool inverted;
         const QStyle* style;
-        bool focused;
 
         friend bool operator==(const Look&, const Look&) = default;
     };
-    // Whether the look is the one last kept, and keeps it.
-    bool sameLook(const QStyleOptionSlider& option);
 
     int wheelRemainder_ = 0;  // eighths of a degree short of a whole notch
     std::optional<Look> look_;

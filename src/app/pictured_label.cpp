@@ -15,7 +15,7 @@ void PicturedLabel::paintEvent(QPaintEvent* event)
         QLabel::paintEvent(event);
         return;
     }
-    const Look look{text(), rect(), palette().cacheKey(), font().key(), isEnabled(), style(), layoutDirection()};
+    const Look look{text(), rect(), palette().cacheKey(), font(), isEnabled(), style(), layoutDirection()};
     const bool unchanged = look_.has_value() && *look_ == look;
     look_ = look;
     picture_.paint(*this, unchanged, [this](QPainter& painter) { drawLook(painter); });

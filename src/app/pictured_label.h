@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QFont>
 #include <QLabel>
 #include <QRect>
 #include <QString>
@@ -36,7 +37,7 @@ private:
         QString text;
         QRect rect;
         qint64 palette;
-        QString font;
+        QFont font;
         bool enabled;
         const QStyle* style;
         Qt::LayoutDirection direction;
