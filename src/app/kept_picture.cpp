@@ -12,9 +12,12 @@ void KeptPicture::paint(QWidget& widget, bool unchanged, const std::function<voi
     const qreal ratio = widget.devicePixelRatioF();
     const QSize device(static_cast<int>(std::ceil(widget.width() * ratio)),
                        static_cast<int>(std::ceil(widget.height() * ratio)));
-    if (!unchanged || picture_.isNull() || picture_.size() != device || picture_.devicePixelRatio() != ratio) {
-        picture_ = QPixmap(device);
-        picture_.setDevicePixelRatio(ratio);
+    const bool fits = !picture_.isNull() && picture_.size() == device && picture_.devicePixelRatio() == ratio;
+    if (!unchanged || !fits) {
+        if (!fits) {
+            picture_ = QPixmap(device);
+            picture_.setDevicePixelRatio(ratio);
+        }
         picture_.fill(Qt::transparent);
         QPainter painter(&picture_);
         // As a painter on the widget itself starts.
