@@ -130,8 +130,6 @@ void Form1::buildPanel()
                                            rectFromTwips(place.x, place.y, kSliderWidth, kRowHeight), this);
         auto* echo = new ValueLabel(labelName(place.echo), rectFromTwips(place.echoX, place.y, place.echoWidth, kRowHeight),
                                     this);
-        // Painted whenever the screen is, changed only when the slider is.
-        echo->keepPicture();
         slider->echoInto(echo);
         sliders_.at(static_cast<std::size_t>(place.number - 1)) = slider;
     }

@@ -23,10 +23,11 @@ class PicturedLabel : public QLabel {
 public:
     explicit PicturedLabel(const QString& text, QWidget* parent = nullptr);
 
-    // From now on the label paints from its picture. Its background is drawn
-    // into the picture, so the picture is used only while that background is
-    // a plain colour; a textured one the label draws itself, every time.
-    void keepPicture() { keepsPicture_ = true; }
+    // From now on the label paints from its picture, or, with false, draws
+    // itself every time as any label does. Its background is drawn into the
+    // picture, so the picture is used only while that background is a plain
+    // colour; on a textured one the label draws itself.
+    void keepPicture(bool keep = true) { keepsPicture_ = keep; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -16,6 +16,9 @@ ValueLabel::ValueLabel(const QString& name, const QRect& place, QWidget* parent)
     colours.setColor(QPalette::WindowText, Qt::black);
     setPalette(colours);
     setAutoFillBackground(true);
+    // Painted with every frame of the screen, changed only when its slider
+    // or a run changes it.
+    keepPicture();
 }
 
 void ValueLabel::setMeaning(const QString& meaning)

@@ -15,7 +15,7 @@ using balvento::ValueLabel;
 namespace {
 
 // Two labels alike in one window: the first keeps a picture, the second
-// draws itself as any label does.
+// draws itself as any label does (value boxes keep one of their own accord).
 struct Pair {
     QWidget window;
     PicturedLabel* kept;
@@ -39,6 +39,7 @@ struct Pair {
             plain->setGeometry(10, 40, 25, 17);
         }
         kept->keepPicture();
+        plain->keepPicture(false);
         window.resize(70, 70);
     }
 
