@@ -115,10 +115,7 @@ Form1::Form1()
     picture1_ = new PlotSurface(QStringLiteral("Picture1"), QPoint(pixelsFromTwips(2520), pixelsFromTwips(2520)), this);
     describeSimulationScreen(*this);
 
-    // Every control whole, with the layout's own left margin on the far side.
-    const QRect extent = childrenRect();
-    const int margin = pixelsFromTwips(120);
-    setFixedSize(clientSizeFor(kOuterSize, QSize(extent.right() + 1 + margin, extent.bottom() + 1 + margin)));
+    setFixedSize(clientSizeFor(kOuterSize, *this));
 }
 
 Form1::~Form1() = default;

@@ -57,9 +57,7 @@ Form2::Form2()
     command1_->setFocus();
     describeTitleScreen(*this);
 
-    const QRect extent = childrenRect();
-    const int margin = pixelsFromTwips(120);
-    resize(clientSizeFor(kOuterSize, QSize(extent.right() + 1 + margin, extent.bottom() + 1 + margin)));
+    resize(clientSizeFor(kOuterSize, *this));
 }
 
 void Form2::closeEvent(QCloseEvent* event)

@@ -7,26 +7,26 @@
 
 namespace balvento {
 
-void KeptPicture::paint(QWidget& widget, bool unchanged, const std::function<void(QPainter&)>& draw)
+void paintFromPicture(QPixmap& picture, QWidget& widget, bool unchanged, const std::function<void(QPainter&)>& draw)
 {
     const qreal ratio = widget.devicePixelRatioF();
     const QSize device(static_cast<int>(std::ceil(widget.width() * ratio)),
                        static_cast<int>(std::ceil(widget.height() * ratio)));
-    const bool fits = !picture_.isNull() && picture_.size() == device && picture_.devicePixelRatio() == ratio;
+    const bool fits = !picture.isNull() && picture.size() == device && picture.devicePixelRatio() == ratio;
     if (!unchanged || !fits) {
         if (!fits) {
-            picture_ = QPixmap(device);
-            picture_.setDevicePixelRatio(ratio);
+            picture = QPixmap(device);
+            picture.setDevicePixelRatio(ratio);
         }
-        picture_.fill(Qt::transparent);
-        QPainter painter(&picture_);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
         // As a painter on the widget itself starts.
         painter.setFont(widget.font());
         painter.setPen(widget.palette().color(widget.foregroundRole()));
         draw(painter);
     }
     QPainter painter(&widget);
-    painter.drawPixmap(0, 0, picture_);
+    painter.drawPixmap(0, 0, picture);
 }
 
 }  // namespace balvento

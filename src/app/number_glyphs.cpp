@@ -21,16 +21,11 @@ QString everyPair(std::string_view characters)
     return pairs;
 }
 
-// The longest number drawn from the glyphs; anything longer is laid out.
-constexpr int kLongest = 32;
-
 }  // namespace
 
 NumberGlyphs::NumberGlyphs(const QFont& font, QPaintDevice* device)
 {
     slot_.fill(-1);
-    indexes_.resize(kLongest);
-    positions_.resize(kLongest);
     usable_ = takeFromTextLayout(font, device);
     if (usable_) run_.setRawFont(font_);
 }
@@ -72,9 +67,9 @@ bool NumberGlyphs::takeFromTextLayout(const QFont& font, QPaintDevice* device)
 
 const QGlyphRun* NumberGlyphs::layOut(std::string_view text)
 {
-    if (!usable_ || text.empty() || text.size() > static_cast<std::size_t>(kLongest)) return nullptr;
+    if (!usable_ || text.empty() || text.size() > kLongest) return nullptr;
     QPointF pen(0.0, 0.0);
-    qsizetype n = 0;
+    std::size_t n = 0;
     for (const char c : text) {
         const auto code = static_cast<unsigned char>(c);
         const int slot = code < slot_.size() ? slot_[code] : -1;
@@ -84,7 +79,7 @@ const QGlyphRun* NumberGlyphs::layOut(std::string_view text)
         pen += advances_[static_cast<std::size_t>(slot)];
         ++n;
     }
-    run_.setRawData(indexes_.constData(), positions_.constData(), static_cast<int>(n));
+    run_.setRawData(indexes_.data(), positions_.data(), static_cast<int>(n));
     return &run_;
 }
 

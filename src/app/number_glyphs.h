@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include <QGlyphRun>
-#include <QList>
 #include <QPointF>
 #include <QRawFont>
 
@@ -38,6 +38,8 @@ public:
 private:
     // The characters of a number in any locale: digits, sign, point and comma.
     static constexpr std::string_view kCharacters = "0123456789-.,";
+    // The longest number drawn from the glyphs; anything longer is laid out.
+    static constexpr std::size_t kLongest = 32;
 
     // The glyphs and advances, from the text layout of every pair; whether
     // the layout put each character where its advances alone would.
@@ -48,8 +50,9 @@ private:
     std::array<QPointF, kCharacters.size()> advances_{};
     std::array<int, 128> slot_{};  // index into glyphs_ per ASCII character, or -1
     bool usable_ = false;
-    QList<quint32> indexes_;
-    QList<QPointF> positions_;
+    // The glyph run's own arrays: it refers to them, it keeps no copy.
+    std::array<quint32, kLongest> indexes_{};
+    std::array<QPointF, kLongest> positions_{};
     QGlyphRun run_;
 };
 

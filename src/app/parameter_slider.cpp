@@ -128,9 +128,7 @@ void ParameterSlider::paintEvent(QPaintEvent* event)
                     singleStep(),
                     invertedAppearance(),
                     style()};
-    const bool unchanged = look_.has_value() && *look_ == look;
-    look_ = look;
-    picture_.paint(*this, unchanged, [this](QPainter& painter) {
+    picture_.paint(*this, look, [this](QPainter& painter) {
         QStyleOptionSlider option;
         initStyleOption(&option);
         option.subControls = QStyle::SC_All;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include <QPalette>
 #include <QRect>
 #include <QScrollBar>
@@ -69,8 +67,7 @@ private:
     };
 
     int wheelRemainder_ = 0;  // eighths of a degree short of a whole notch
-    std::optional<Look> look_;
-    KeptPicture picture_;
+    KeptPicture<Look> picture_;
 };
 
 }  // namespace balvento

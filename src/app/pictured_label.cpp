@@ -16,9 +16,7 @@ void PicturedLabel::paintEvent(QPaintEvent* event)
         return;
     }
     const Look look{text(), rect(), palette().cacheKey(), font(), isEnabled(), style(), layoutDirection()};
-    const bool unchanged = look_.has_value() && *look_ == look;
-    look_ = look;
-    picture_.paint(*this, unchanged, [this](QPainter& painter) { drawLook(painter); });
+    picture_.paint(*this, look, [this](QPainter& painter) { drawLook(painter); });
 }
 
 void PicturedLabel::drawLook(QPainter& painter)

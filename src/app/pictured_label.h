@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include <QFont>
 #include <QLabel>
 #include <QRect>
@@ -51,8 +49,7 @@ private:
     void drawLook(QPainter& painter);
 
     bool keepsPicture_ = false;
-    std::optional<Look> look_;
-    KeptPicture picture_;
+    KeptPicture<Look> picture_;
 };
 
 }  // namespace balvento

@@ -214,7 +214,14 @@ void PlotSurface::paintLine(SurfacePoint from, SurfacePoint to)
 
 void PlotSurface::paintPoint(float x, float y, Rgb colour)
 {
-    if (points_.full()) writePendingPoints();
+    if (points_.full()) {
+        // Full before the first point ever, when there is nothing to write.
+        if (points_.empty()) {
+            points_.makeRoom();
+        } else {
+            writePendingPoints();
+        }
+    }
     points_.add(x, y, qRgb(colour.r, colour.g, colour.b));
     scheduleRepaint();
 }

@@ -19,6 +19,8 @@ inline int pixelOfWholeTwips(int twips) noexcept
     return static_cast<int>(static_cast<float>(twips) * kPixelsPerTwip);
 }
 
+struct SurfaceExtent;
+
 // The points drawn on the plot surface but not yet written into its raster.
 // A run draws thousands of them amid its computation; kept here and written
 // in together, a few at a time side by side, they cost a fraction of what
@@ -29,13 +31,16 @@ public:
     static constexpr std::size_t kCapacity = 16384;
 
     bool empty() const noexcept { return count_ == 0; }
-    bool full() const noexcept { return count_ == kCapacity; }
+    // Full also before the first point: the storage is made only when a
+    // point comes, since a screen that never plots needs none.
+    bool full() const noexcept { return count_ == capacity_; }
 
-    // A point at (x, y) twips on the surface.
-    void add(float x, float y, QRgb colour)
+    // Makes the storage; for a batch that is full and empty.
+    void makeRoom();
+
+    // A point at (x, y) twips on the surface; the batch must not be full.
+    void add(float x, float y, QRgb colour) noexcept
     {
-        // Made with the first point: a screen that never plots needs none.
-        if (!storage_) storage_ = std::make_unique<Storage>();
         Storage& s = *storage_;
         s.x[count_] = x;
         s.y[count_] = y;
@@ -58,10 +63,11 @@ private:
         std::array<QRgb, kCapacity> colour;
     };
 
-    void writeAtRatioOne(QRgb* pixels, qsizetype perLine, QSize surface) const;
-    void writeScaled(QImage& raster, QRgb* pixels, qsizetype perLine, QSize surface) const;
+    void writeAtRatioOne(QRgb* pixels, qsizetype perLine, const SurfaceExtent& extent) const;
+    void writeScaled(QImage& raster, QRgb* pixels, qsizetype perLine, const SurfaceExtent& extent) const;
 
     std::unique_ptr<Storage> storage_;
+    std::size_t capacity_ = 0;
     std::size_t count_ = 0;
 };
 

@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "app/twips.h"
+
 namespace balvento {
 
 QImage builtPicture(const QString& path)
@@ -50,10 +52,12 @@ QIcon programIcon()
     return icon;
 }
 
-QSize clientSizeFor(QSize outer, QSize controlsExtent)
+QSize clientSizeFor(QSize outer, const QWidget& window)
 {
+    const QRect extent = window.childrenRect();
+    const int margin = pixelsFromTwips(120);
     const QSize client = outer.shrunkBy(kNominalFrame);
-    return client.expandedTo(controlsExtent);
+    return client.expandedTo(QSize(extent.right() + 1 + margin, extent.bottom() + 1 + margin));
 }
 
 void dressWindow(QWidget& window)

@@ -25,8 +25,9 @@ QIcon programIcon();
 inline constexpr QMargins kNominalFrame{3, 26, 3, 3};
 
 // The client size for an outer size, but never less than what holds every
-// control with a margin.
-QSize clientSizeFor(QSize outer, QSize controlsExtent);
+// control of the window whole, with the layouts' own left margin (120 twips)
+// on the far sides.
+QSize clientSizeFor(QSize outer, const QWidget& window);
 
 // Caption, icon, and a close box without minimise or maximise buttons.
 void dressWindow(QWidget& window);

@@ -42,9 +42,13 @@ private slots:
 
     void manyInTurn()
     {
+        // Each one ends before the next begins, and text drawn while any of
+        // them reads is the same.
+        const QFont system;
+        const QImage first = caption(system);
         for (int i = 0; i < 20; ++i) {
             const balvento::FontWarmUp warmUp;
-            QVERIFY(!QFontDatabase::families().isEmpty());
+            QCOMPARE(caption(system), first);
         }
     }
 };

@@ -87,6 +87,7 @@ private slots:
         QFETCH(float, y);
         QFETCH(QPoint, pixel);
         PointBatch batch;
+        batch.makeRoom();
         for (const int ratio : {1, 2}) {
             // Nine in the batch, the rest off the surface: places 0 to 7 go
             // in groups, place 8 alone.
@@ -116,6 +117,7 @@ private slots:
     void laterPointsCoverEarlierOnes()
     {
         PointBatch batch;
+        batch.makeRoom();
         QImage raster = blankRaster(1);
         batch.add(100.0f, 100.0f, qRgb(225, 0, 0));
         batch.add(101.0f, 102.0f, kColour);
@@ -126,6 +128,10 @@ private slots:
     void fullBatchWritesEveryPoint()
     {
         PointBatch batch;
+        // Full before it has room for any point.
+        QVERIFY(batch.full() && batch.empty());
+        batch.makeRoom();
+        QVERIFY(!batch.full());
         QImage raster = blankRaster(1);
         std::size_t added = 0;
         for (int y = 0; y < kSurface.height() && !batch.full(); ++y) {
