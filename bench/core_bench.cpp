@@ -3,7 +3,7 @@
 // little beyond the exponentials themselves.
 #include <benchmark/benchmark.h>
 
-#include "app/run.h"
+#include "run/run.h"
 #include "support/ratio_main.h"
 #include "support/run_fixture.h"
 

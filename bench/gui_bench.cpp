@@ -10,10 +10,10 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "app/form1.h"
-#include "app/plot_surface.h"
-#include "app/run.h"
-#include "gui_support.h"
+#include "gui/screens/form1.h"
+#include "gui/widgets/plot_surface.h"
+#include "run/run.h"
+#include "gui/gui_support.h"
 #include "support/ratio_main.h"
 #include "support/run_fixture.h"
 

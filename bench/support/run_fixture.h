@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/run.h"
+#include "run/run.h"
 #include "model/launch_spec.h"
 #include "plot/plot_box.h"
 #include "plot/plot_canvas.h"

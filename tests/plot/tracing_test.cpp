@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "app/run.h"
+#include "run/run.h"
 #include "model/free_flight.h"
 #include "model/linear_drag.h"
 #include "plot/mapping.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/run.h"
+#include "run/run.h"
 #include "plot/plot_canvas.h"
 
 namespace balvento::testing {

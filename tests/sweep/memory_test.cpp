@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/run.h"
+#include "run/run.h"
 #include "sweep/random_settings.h"
 #include "sweep/slider_table.h"
 

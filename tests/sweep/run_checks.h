@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/run.h"
+#include "run/run.h"
 #include "plot/plot_canvas.h"
 
 // What every run must satisfy, whatever the sliders say, checked as the run

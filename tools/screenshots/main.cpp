@@ -12,8 +12,8 @@
 #include <QTest>
 #include <QTranslator>
 
-#include "app/application_setup.h"
-#include "app/navigation.h"
+#include "gui/application/application_setup.h"
+#include "gui/screens/navigation.h"
 
 namespace {
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include <QWidget>
+
+#include "run/run.h"
+#include "gui/application/twips.h"
+#include "model/launch_spec.h"
+
+class QKeyEvent;
+class QPushButton;
+
+namespace balvento {
+
+class LabelReadout;
+class ParameterSlider;
+class PlotSurface;
+
+// The simulation screen: fifteen sliders with their echoes, "Aceptar" and
+// "Regresar", the readout block and the plot. A freshly built screen has
+// every slider at 0, every label at "0" and an empty plot.
+class Form1 final : public QWidget {
+    Q_OBJECT
+
+public:
+    // Outer size of the window as laid out.
+    static constexpr QSize kOuterSize{pixelsFromTwips(10830), pixelsFromTwips(8130)};
+
+    Form1();
+    ~Form1() override;
+
+    // The fifteen slider positions at this moment.
+    RunInputs runInputs() const;
+
+    const PlotSurface& plot() const noexcept { return *picture1_; }
+
+signals:
+    // "Regresar": back to the title screen, keeping everything.
+    void returnRequested();
+    // The close box: the screen is about to be discarded.
+    void closing();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // Enter runs "Aceptar" from any slider, Esc goes back as "Regresar" does.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // "Aceptar": one run on a snapshot of the sliders, on this thread, from
+    // start to end.
+    RunResult runSimulation();
+
+    void buildPanel();
+    void buildReadout();
+    void buildCommands();
+
+    std::array<ParameterSlider*, 15> sliders_{};  // HScroll1 .. HScroll15
+    QPushButton* command1_ = nullptr;  // "Aceptar", the default button
+    QPushButton* command4_ = nullptr;  // "Regresar"
+    PlotSurface* picture1_ = nullptr;
+    std::unique_ptr<LabelReadout> readout_;
+};
+
+}  // namespace balvento

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+#include "gui/application/twips.h"
+
+class QKeyEvent;
+class QPushButton;
+
+namespace balvento {
+
+// The title screen: the emblem, the maker, the program and its author, and the
+// commands "Continuar" and "Salir". Resizable, but its controls stay where
+// they are.
+class Form2 final : public QWidget {
+    Q_OBJECT
+
+public:
+    // Outer size of the window as laid out.
+    static constexpr QSize kOuterSize{pixelsFromTwips(9030), pixelsFromTwips(7785)};
+
+    Form2();
+
+signals:
+    void continueRequested();  // "Continuar"
+    void exitRequested();      // "Salir"
+    void closing();            // the close box
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // Enter presses "Continuar", the default, unless "Salir" has the focus.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QPushButton* command1_ = nullptr;  // "Continuar"
+};
+
+}  // namespace balvento

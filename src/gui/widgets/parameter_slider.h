@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QPalette>
+#include <QRect>
+#include <QScrollBar>
+#include <QStyle>
+
+#include "gui/widgets/kept_picture.h"
+
+class QKeyEvent;
+class QPaintEvent;
+class QWheelEvent;
+
+namespace balvento {
+
+class ValueLabel;
+
+// One of the fifteen launch parameters: a horizontal scroll bar with whole
+// number positions whose echo label shows the committed value.
+class ParameterSlider final : public QScrollBar {
+    Q_OBJECT
+
+public:
+    struct Range {
+        int minimum;
+        int maximum;
+        int smallStep;  // an end arrow or an arrow key
+        int largeStep;  // a click in the track or a page key
+    };
+
+    ParameterSlider(const QString& name, Range range, const QRect& place, QWidget* parent);
+
+    // From now on the label shows the slider's value whenever a change is
+    // committed: an arrow or track click, a key, the wheel, or the release of
+    // a dragged thumb. While the thumb is dragged the label keeps the old value.
+    void echoInto(ValueLabel* label);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // One committed change of exactly 1: a thumb 11 pixels long cannot be
+    // dragged to every whole number, and the small step may be 5.
+    void nudge(int towardsMaximum);
+
+    // Everything the slider's look at rest depends on: what the scroll bar
+    // puts in the style's option for it, and the focus frame.
+    struct Look {
+        bool enabled;
+        bool activeWindow;
+        bool focused;
+        bool focusByKeyboard;
+        QRect rect;
+        Qt::LayoutDirection direction;
+        qint64 palette;
+        int minimum;
+        int maximum;
+        int position;
+        int pageStep;
+        int singleStep;
+        bool inverted;
+        const QStyle* style;
+
+        friend bool operator==(const Look&, const Look&) = default;
+    };
+
+    int wheelRemainder_ = 0;  // eighths of a degree short of a whole notch
+    KeptPicture<Look> picture_;
+};
+
+}  // namespace balvento

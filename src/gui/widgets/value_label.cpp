@@ -1,0 +1,42 @@
+#include "gui/widgets/value_label.h"
+
+#include <QPalette>
+
+namespace balvento {
+
+ValueLabel::ValueLabel(const QString& name, const QRect& place, QWidget* parent) : PicturedLabel(QStringLiteral("0"), parent)
+{
+    setObjectName(name);
+    setGeometry(place);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    // The box is white on every desktop theme, so its text is black on every
+    // theme too: a dark theme's light text would vanish on it.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    // Painted with every frame of the screen, changed only when its slider
+    // or a run changes it.
+    keepPicture();
+}
+
+void ValueLabel::setMeaning(const QString& meaning)
+{
+    meaning_ = meaning;
+    nameAfterValue();
+}
+
+void ValueLabel::showValue(const QString& text)
+{
+    setText(text);
+    nameAfterValue();
+}
+
+void ValueLabel::nameAfterValue()
+{
+    // setAccessibleName() tells a listening screen reader of the change.
+    if (!meaning_.isEmpty()) setAccessibleName(meaning_ + QStringLiteral(": ") + text());
+}
+
+}  // namespace balvento

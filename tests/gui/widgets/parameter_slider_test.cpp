@@ -1,0 +1,111 @@
+// A slider at rest is painted from the picture it keeps of itself: it must
+// look exactly as the scroll bar draws itself, after every change of value,
+// focus or colours, and the picture must follow each of them.
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QScrollBar>
+#include <QTest>
+
+#include "gui/widgets/parameter_slider.h"
+
+using balvento::ParameterSlider;
+
+namespace {
+
+// The scroll bar as Qt draws it, with the slider's focus frame on top when
+// it has the focus.
+class PlainSlider final : public QScrollBar {
+public:
+    explicit PlainSlider(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+
+    bool framed = false;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QScrollBar::paintEvent(event);
+        if (!framed) return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2.0));
+        painter.drawRect(QRectF(rect()).adjusted(1.0, 1.0, -1.0, -1.0));
+    }
+};
+
+struct Pair {
+    QWidget window;
+    ParameterSlider* slider;
+    PlainSlider* plain;
+
+    Pair()
+        : slider(new ParameterSlider(QStringLiteral("HScroll1"), {-100, 100, 5, 20}, QRect(10, 10, 65, 17), &window)),
+          plain(new PlainSlider(&window))
+    {
+        plain->setGeometry(10, 40, 65, 17);
+        plain->setRange(-100, 100);
+        plain->setSingleStep(5);
+        plain->setPageStep(20);
+        window.resize(100, 70);
+    }
+
+    void setValue(int value)
+    {
+        slider->setValue(value);
+        plain->setValue(value);
+    }
+
+    QString difference()
+    {
+        plain->framed = slider->hasFocus();
+        const QImage shown = slider->grab().toImage();
+        const QImage expected = plain->grab().toImage();
+        if (shown.size() != expected.size()) return QStringLiteral("sizes differ");
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixel(x, y) != expected.pixel(x, y)) return QStringLiteral("pixel %1,%2 %3 %4").arg(x).arg(y).arg(shown.pixel(x, y), 0, 16).arg(expected.pixel(x, y), 0, 16);
+            }
+        }
+        return {};
+    }
+};
+
+}  // namespace
+
+class ParameterSliderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void atRestLooksAsTheScrollBarDrawsItself()
+    {
+        Pair pair;
+        pair.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pair.window));
+        QCOMPARE(pair.difference(), QString());
+        // Twice the same: the kept picture.
+        QCOMPARE(pair.difference(), QString());
+        for (const int value : {-100, -35, 0, 1, 99, 100}) {
+            pair.setValue(value);
+            QVERIFY2(pair.difference().isEmpty(), qPrintable(QStringLiteral("value %1: %2").arg(value).arg(pair.difference())));
+        }
+        // With the focus and without: the frame comes and goes.
+        pair.slider->setFocus();
+        QTRY_VERIFY(pair.slider->hasFocus());
+        QCOMPARE(pair.difference(), QString());
+        pair.slider->clearFocus();
+        QVERIFY(!pair.slider->hasFocus());
+        QCOMPARE(pair.difference(), QString());
+
+        QPalette colours = pair.window.palette();
+        colours.setColor(QPalette::Button, QColor(40, 90, 160));
+        colours.setColor(QPalette::Window, QColor(30, 30, 30));
+        pair.window.setPalette(colours);
+        QCOMPARE(pair.difference(), QString());
+        pair.slider->setEnabled(false);
+        pair.plain->setEnabled(false);
+        QCOMPARE(pair.difference(), QString());
+    }
+};
+
+QTEST_MAIN(ParameterSliderTest)
+#include "parameter_slider_test.moc"

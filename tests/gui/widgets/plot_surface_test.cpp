@@ -1,0 +1,244 @@
+// Picture1 draws its axes, marks and scale numbers without a painter call of
+// its own for each, and must still show exactly what the painter would have:
+// every line and number checked pixel for pixel against the painter drawing
+// it on a raster of the same size and pixel ratio.
+#include <cmath>
+#include <string>
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QTest>
+
+#include "gui/widgets/number_glyphs.h"
+#include "gui/widgets/plot_surface.h"
+
+using balvento::NumberGlyphs;
+using balvento::PlotSurface;
+
+namespace {
+
+struct Twips {
+    float x;
+    float y;
+};
+
+QPointF centreOf(Twips at)
+{
+    return {std::floor(at.x / 15.0) + 0.5, std::floor(at.y / 15.0) + 0.5};
+}
+
+// A blank raster like the surface's, and a painter on it set up the way the
+// surface is expected to draw.
+class Reference {
+public:
+    explicit Reference(const PlotSurface& surface) : image_(surface.raster().size(), QImage::Format_RGB32)
+    {
+        image_.setDevicePixelRatio(surface.raster().devicePixelRatio());
+        image_.fill(surface.palette().color(QPalette::Window));
+        painter_.begin(&image_);
+        painter_.setFont(surface.font());
+        painter_.setPen(surface.palette().color(QPalette::WindowText));
+    }
+
+    void line(Twips from, Twips to)
+    {
+        painter_.save();
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap));
+        painter_.drawLine(centreOf(from), centreOf(to));
+        painter_.restore();
+    }
+
+    void text(Twips at, const QString& text)
+    {
+        const qreal ascent = QFontMetricsF(painter_.font(), &image_).ascent();
+        painter_.drawText(QPointF(std::floor(at.x / 15.0), std::floor(at.y / 15.0) + ascent), text);
+    }
+
+    const QImage& image()
+    {
+        if (painter_.isActive()) painter_.end();
+        return image_;
+    }
+
+private:
+    QImage image_;
+    QPainter painter_;
+};
+
+// The first pixel where two rasters differ, for the failure message.
+QString firstDifference(const QImage& shown, const QImage& expected)
+{
+    if (shown.size() != expected.size()) return QStringLiteral("sizes differ");
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) != expected.pixel(x, y)) return QStringLiteral("device pixel %1,%2").arg(x).arg(y);
+        }
+    }
+    return {};
+}
+
+// Every ordered pair of a number's characters, as short numbers of their own.
+QStringList everyPairInPieces()
+{
+    const QString characters = QStringLiteral("0123456789-.,");
+    QString all;
+    for (const QChar first : characters) {
+        for (const QChar second : characters) all += QString(first) + second;
+    }
+    // 26 characters a piece, ending on a whole pair, fit on the surface.
+    QStringList pieces;
+    for (qsizetype at = 0; at < all.size(); at += 26) pieces << all.mid(at, 26);
+    return pieces;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Twips)
+
+class PlotSurfaceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void linesCoverWhatThePainterWould_data()
+    {
+        QTest::addColumn<Twips>("from");
+        QTest::addColumn<Twips>("to");
+        QTest::newRow("horizontal axis") << Twips{500.0f, 2750.0f} << Twips{7500.0f, 2750.0f};
+        QTest::newRow("vertical axis, drawn upwards") << Twips{3000.0f, 5500.0f} << Twips{3000.0f, 500.0f};
+        QTest::newRow("horizontal, leftwards") << Twips{7000.0f, 1234.5f} << Twips{100.0f, 1234.5f};
+        QTest::newRow("mark") << Twips{2000.0f, 2750.0f} << Twips{2000.0f, 2850.0f};
+        QTest::newRow("within one pixel") << Twips{1500.0f, 1500.0f} << Twips{1514.0f, 1514.0f};
+        QTest::newRow("along the top and left edges") << Twips{0.0f, 0.0f} << Twips{7999.0f, 0.0f};
+        QTest::newRow("along the bottom edge") << Twips{0.0f, 5499.0f} << Twips{7999.0f, 5499.0f};
+        QTest::newRow("past the surface") << Twips{-300.0f, 3000.0f} << Twips{9000.0f, 3000.0f};
+        QTest::newRow("wholly outside") << Twips{8100.0f, 100.0f} << Twips{8100.0f, 5000.0f};
+        QTest::newRow("slanted") << Twips{600.0f, 700.0f} << Twips{7300.0f, 5100.0f};
+    }
+
+    void linesCoverWhatThePainterWould()
+    {
+        QFETCH(Twips, from);
+        QFETCH(Twips, to);
+        PlotSurface surface(QStringLiteral("Picture1"), QPoint(0, 0), nullptr);
+        balvento::PlotCanvas& canvas = surface;
+        canvas.clear();
+        canvas.drawLine(from.x, from.y, to.x, to.y);
+
+        Reference expected(surface);
+        expected.line(from, to);
+        const QString difference = firstDifference(surface.raster(), expected.image());
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    void numbersLookAsTheTextLayoutDrawsThem_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char* number : {"0.0", "-27.9", "122.5", "-7.5", "46.9", "90,0", "-0,5", "1234567.8", "-"}) {
+            QTest::newRow(number) << QString::fromLatin1(number);
+        }
+        // Not a number: laid out as text.
+        QTest::newRow("other characters") << QStringLiteral("x = 1e5 ñ");
+        int piece = 0;
+        for (const QString& pairs : everyPairInPieces()) {
+            QTest::addRow("every pair, piece %d", ++piece) << pairs;
+        }
+    }
+
+    void numbersLookAsTheTextLayoutDrawsThem()
+    {
+        QFETCH(QString, text);
+        PlotSurface surface(QStringLiteral("Picture1"), QPoint(0, 0), nullptr);
+        balvento::PlotCanvas& canvas = surface;
+        canvas.clear();
+        const Twips at{1000.0f, 2000.0f};
+        canvas.drawLine(at.x, at.y, at.x, at.y);
+        const std::string utf8 = text.toStdString();
+        canvas.printText(utf8);
+        // A second number on the same painter, over a line.
+        canvas.drawLine(200.0f, 4000.0f, 7000.0f, 4000.0f);
+        canvas.printText(utf8);
+
+        Reference expected(surface);
+        expected.text(at, text);
+        expected.line({200.0f, 4000.0f}, {7000.0f, 4000.0f});
+        expected.text({7000.0f, 4000.0f}, text);
+        const QString difference = firstDifference(surface.raster(), expected.image());
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    void numbersAreTakenFromGlyphsWithTheSurfaceFont()
+    {
+        // The fonts a desktop here gives: numbers drawn from the glyphs, or
+        // the speed is lost without a sign.
+        PlotSurface surface(QStringLiteral("Picture1"), QPoint(0, 0), nullptr);
+        QImage device(10, 10, QImage::Format_RGB32);
+        NumberGlyphs glyphs(surface.font(), &device);
+        QVERIFY(glyphs.usable());
+        const QGlyphRun* run = glyphs.layOut("-27.9");
+        QVERIFY(run != nullptr);
+        QCOMPARE(run->glyphIndexes().size(), 5);
+        QCOMPARE(run->positions().front(), QPointF(0.0, 0.0));
+        for (const char* other : {"", "1e5", "27 9", "\xc3\xb1"}) QVERIFY2(glyphs.layOut(other) == nullptr, other);
+        QVERIFY(glyphs.layOut(std::string(40, '8')) == nullptr);
+    }
+
+    void borderLooksAsTheStyleDrawsIt()
+    {
+        PlotSurface surface(QStringLiteral("Picture1"), QPoint(0, 0), nullptr);
+        if (surface.devicePixelRatioF() != std::floor(surface.devicePixelRatioF())) {
+            QSKIP("at a fractional ratio the raster and the border share device pixels");
+        }
+        for (const bool recoloured : {false, true}) {
+            if (recoloured) {
+                // A change of theme: the border follows it.
+                QPalette palette = surface.palette();
+                palette.setColor(QPalette::Window, QColor(40, 44, 52));
+                surface.setPalette(palette);
+            }
+            // A plain frame of the same kind, painted by Qt and the style alone.
+            QFrame plain;
+            plain.setFrameStyle(surface.frameStyle());
+            plain.setPalette(surface.palette());
+            plain.setFixedSize(surface.size());
+            const QImage shown = surface.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage expected = plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(shown.size(), expected.size());
+            const QRegion border = QRegion(surface.rect()).subtracted(surface.contentsRect());
+            const qreal ratio = shown.devicePixelRatio();
+            for (int y = 0; y < shown.height(); ++y) {
+                for (int x = 0; x < shown.width(); ++x) {
+                    const QPoint logical(static_cast<int>(x / ratio), static_cast<int>(y / ratio));
+                    if (!border.contains(logical)) continue;
+                    QVERIFY2(shown.pixel(x, y) == expected.pixel(x, y),
+                             qPrintable(QStringLiteral("device pixel %1,%2%3").arg(x).arg(y).arg(recoloured ? ", recoloured" : "")));
+                }
+            }
+        }
+    }
+
+    void numbersFollowAChangeOfFont()
+    {
+        PlotSurface surface(QStringLiteral("Picture1"), QPoint(0, 0), nullptr);
+        balvento::PlotCanvas& canvas = surface;
+        canvas.clear();
+        canvas.printText("-27.9");
+        QFont larger = surface.font();
+        larger.setPointSizeF(larger.pointSizeF() * 2.0);
+        surface.setFont(larger);
+        canvas.clear();
+        canvas.printText("-27.9");
+
+        Reference expected(surface);
+        expected.text({0.0f, 0.0f}, QStringLiteral("-27.9"));
+        const QString difference = firstDifference(surface.raster(), expected.image());
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+};
+
+QTEST_MAIN(PlotSurfaceTest)
+#include "plot_surface_test.moc"

@@ -1,0 +1,320 @@
+// "Aceptar" on the simulation screen and what the plot surface then holds:
+// every trace point where the run put it, in its colour, one logical pixel
+// large at any device pixel ratio; refused runs change nothing at all.
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "gui/screens/form1.h"
+#include "gui/widgets/plot_surface.h"
+#include "run/run.h"
+#include "gui/gui_support.h"
+#include "support/launch.h"
+#include "support/recording_canvas.h"
+
+using balvento::Form1;
+using balvento::LaunchSpec;
+using balvento::PlotSurface;
+using balvento::RunInputs;
+using balvento::RunResult;
+using balvento::testing::CanvasCall;
+using balvento::testing::child;
+using balvento::testing::launch;
+using balvento::testing::RecordingCanvas;
+using balvento::testing::RecordingReadout;
+using balvento::testing::setSliders;
+
+Q_DECLARE_METATYPE(RunInputs)
+
+namespace {
+
+constexpr QSize kSurface{534, 367};  // 8000 x 5500 twips in whole pixels
+const QRgb kBlueTrace = qRgb(0, 0, 225);
+const QRgb kRedTrace = qRgb(225, 0, 0);
+
+const char* const kReadoutLabels[] = {"Label27", "Label28", "Label29", "Label30",
+                                      "Label35", "Label36", "Label37", "Label38"};
+// Label<n> for each ReadoutLabel, in its order.
+const char* labelOf(balvento::ReadoutLabel label)
+{
+    return kReadoutLabels[static_cast<int>(label)];
+}
+
+int pixelOf(float twips)
+{
+    return static_cast<int>(std::floor(twips / 15.0));
+}
+
+RunInputs inputs(LaunchSpec first, LaunchSpec second, int t)
+{
+    return RunInputs{first, second, balvento::i16(t)};
+}
+
+
+void pressAceptar(Form1& form)
+{
+    QTest::mouseClick(child<QPushButton>(&form, "Command1"), Qt::LeftButton);
+}
+
+QStringList readoutOf(const Form1& form)
+{
+    QStringList texts;
+    for (const char* name : kReadoutLabels) texts << child<QLabel>(&form, name)->text();
+    return texts;
+}
+
+// The same run on recorders: what the screen must show.
+struct Replay {
+    RecordingCanvas canvas;
+    RecordingReadout readout;
+    RunResult result;
+};
+
+std::unique_ptr<Replay> replay(const RunInputs& run)
+{
+    auto out = std::make_unique<Replay>();
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    out->result = balvento::runSimulation(run, out->canvas, out->readout, separator);
+    return out;
+}
+
+// The device pixels of logical pixel (x, y), all of which must agree.
+bool blockIs(const QImage& raster, int x, int y, QRgb colour)
+{
+    const int ratio = static_cast<int>(raster.devicePixelRatio());
+    for (int dy = 0; dy < ratio; ++dy) {
+        for (int dx = 0; dx < ratio; ++dx) {
+            if (raster.pixel(x * ratio + dx, y * ratio + dy) != colour) return false;
+        }
+    }
+    return true;
+}
+
+bool anyTraceColour(const QImage& raster)
+{
+    for (int y = 0; y < raster.height(); ++y) {
+        for (int x = 0; x < raster.width(); ++x) {
+            const QRgb c = raster.pixel(x, y);
+            if (c == kBlueTrace || c == kRedTrace) return true;
+        }
+    }
+    return false;
+}
+
+using PixelColours = std::map<std::pair<int, int>, QRgb>;
+
+// Where the recorded points land and which colour each pixel keeps: the last
+// point drawn on it.
+PixelColours tracePixels(const RecordingCanvas& canvas)
+{
+    PixelColours pixels;
+    for (const CanvasCall& call : canvas.ofKind(CanvasCall::Kind::Point)) {
+        pixels[{pixelOf(call.x1), pixelOf(call.y1)}] = qRgb(call.colour.r, call.colour.g, call.colour.b);
+    }
+    return pixels;
+}
+
+// Every trace pixel where the run drew it and nowhere else, and every frame
+// line black where no trace point covers it.
+void checkRasterAgainst(const QImage& raster, const RecordingCanvas& canvas)
+{
+    QCOMPARE(raster.deviceIndependentSize().toSize(), kSurface);
+    const PixelColours expected = tracePixels(canvas);
+    for (const auto& [at, colour] : expected) {
+        QVERIFY2(blockIs(raster, at.first, at.second, colour),
+                 qPrintable(QStringLiteral("trace pixel %1,%2").arg(at.first).arg(at.second)));
+    }
+    const int ratio = static_cast<int>(raster.devicePixelRatio());
+    int traceDevicePixels = 0;
+    for (int y = 0; y < raster.height(); ++y) {
+        for (int x = 0; x < raster.width(); ++x) {
+            const QRgb c = raster.pixel(x, y);
+            if (c == kBlueTrace || c == kRedTrace) ++traceDevicePixels;
+        }
+    }
+    QCOMPARE(traceDevicePixels, static_cast<int>(expected.size()) * ratio * ratio);
+
+    for (const CanvasCall& line : canvas.ofKind(CanvasCall::Kind::Line)) {
+        if (line.x1 == line.x2 && line.y1 == line.y2) continue;  // only moves the position
+        const int x1 = pixelOf(line.x1), x2 = pixelOf(line.x2), y1 = pixelOf(line.y1), y2 = pixelOf(line.y2);
+        QVERIFY(x1 == x2 || y1 == y2);  // the frame has only axis-parallel lines
+        for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x) {
+            for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) {
+                if (expected.count({x, y}) == 0) {
+                    QVERIFY2(blockIs(raster, x, y, qRgb(0, 0, 0)), qPrintable(QStringLiteral("line pixel %1,%2").arg(x).arg(y)));
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+class PlotTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void runDrawsWhereTheCorePutsItsPoints_data()
+    {
+        QTest::addColumn<RunInputs>("run");
+        QTest::newRow("both free") << inputs(launch(0, 0, 0, 20, 45), launch(0, 10, 0, 30, 60), 5);
+        QTest::newRow("first against the air")
+            << inputs(launch(0, 0, 0, 20, 45, 1, 1), launch(2, -50, 20, 40, 30), 8);
+        QTest::newRow("second against the air")
+            << inputs(launch(1, 5, 5, 50, 80), launch(0, 0, 0, 100, 20, 10, 5), 12);
+        QTest::newRow("both against the air")
+            << inputs(launch(0, -100, -100, 100, 70, 50, 3), launch(3, 100, 100, 60, -30, 20, 8), 30);
+        QTest::newRow("vertical launches") << inputs(launch(0, 0, 0, 50, 90), launch(0, 10, 0, 0, 0), 10);
+        QTest::newRow("left of and below zero")
+            << inputs(launch(0, -100, -20, 10, -30), launch(0, -60, -40, 5, -80), 2);
+    }
+
+    void runDrawsWhereTheCorePutsItsPoints()
+    {
+        QFETCH(RunInputs, run);
+        const auto expected = replay(run);
+        QCOMPARE(expected->result, RunResult::Drawn);
+        QVERIFY(tracePixels(expected->canvas).size() > 100);
+
+        Form1 form;
+        // The raster follows the screen: 2 x 2 device pixels a point at ratio 2.
+        QCOMPARE(form.plot().raster().devicePixelRatio(), form.devicePixelRatioF());
+        QCOMPARE(form.devicePixelRatioF(), qEnvironmentVariableIntValue("QT_SCALE_FACTOR") == 2 ? 2.0 : 1.0);
+        // An earlier, different plot: the run must clear it away entirely.
+        setSliders(form, inputs(launch(0, 50, 50, 30, 10), launch(0, -50, 0, 70, 85), 3));
+        pressAceptar(form);
+        QVERIFY(anyTraceColour(form.plot().raster()));
+
+        setSliders(form, run);
+        pressAceptar(form);
+        checkRasterAgainst(form.plot().raster(), expected->canvas);
+        // What the widget paints is that raster, pixel for pixel.
+        auto* plot = child<PlotSurface>(&form, "Picture1");
+        const QImage shown = plot->grab(plot->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(shown == plot->raster());
+        QCOMPARE(expected->readout.captions.size(), std::size_t{8});
+        for (const auto& [label, text] : expected->readout.captions) {
+            QCOMPARE(child<QLabel>(&form, labelOf(label))->text(), QString::fromStdString(text));
+        }
+    }
+
+    void refusedRunLeavesEverythingAsItWas_data()
+    {
+        QTest::addColumn<RunInputs>("refused");
+        QTest::newRow("fresh sliders") << RunInputs{};
+        QTest::newRow("launched at the end time") << inputs(launch(3, 0, 0, 20, 45), launch(0, 0, 0, 20, 45), 3);
+        QTest::newRow("no width") << inputs(launch(0, 5, 0, 0, 0), launch(1, 5, 10, 0, 0), 4);
+        QTest::newRow("resistance without mass on both")
+            << inputs(launch(0, 0, 0, 20, 45, 0, 10), launch(0, 0, 0, 20, 45, 0, 3), 5);
+    }
+
+    void refusedRunLeavesEverythingAsItWas()
+    {
+        QFETCH(RunInputs, refused);
+        QCOMPARE(replay(refused)->result, RunResult::Refused);
+
+        Form1 form;
+        setSliders(form, inputs(launch(0, 0, 0, 20, 45), launch(1, 10, 0, 30, 60), 5));
+        pressAceptar(form);
+        const QImage before = form.plot().raster().copy();
+        const QStringList readoutBefore = readoutOf(form);
+        QVERIFY(anyTraceColour(before));
+
+        setSliders(form, refused);
+        pressAceptar(form);
+        QVERIFY(form.plot().raster() == before);
+        QCOMPARE(readoutOf(form), readoutBefore);
+    }
+
+    void runWithoutConfigurationDrawsTheFrameOnly()
+    {
+        const RunInputs frameOnly = inputs(launch(0, 0, 0, 20, 45, 0, 10), launch(0, 10, 0, 30, 60), 5);
+        const auto expected = replay(frameOnly);
+        QCOMPARE(expected->result, RunResult::FrameOnly);
+
+        Form1 form;
+        setSliders(form, inputs(launch(0, 0, 0, 20, 45), launch(1, 10, 0, 30, 60), 5));
+        pressAceptar(form);
+        const QImage before = form.plot().raster().copy();
+        const QStringList readoutBefore = readoutOf(form);
+        QCOMPARE(readoutBefore.count(QStringLiteral("0")), 0);
+
+        setSliders(form, frameOnly);
+        pressAceptar(form);
+        const QImage& after = form.plot().raster();
+        QVERIFY(after != before);
+        QVERIFY(!anyTraceColour(after));
+        QVERIFY(!expected->canvas.ofKind(CanvasCall::Kind::Line).empty());
+        checkRasterAgainst(after, expected->canvas);
+        QCOMPARE(readoutOf(form), readoutBefore);
+    }
+
+    void readoutUsesTheUsersDecimalSeparator()
+    {
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        Form1 form;
+        setSliders(form, inputs(launch(0, 0, 0, 20, 45), launch(0, 10, 0, 30, 60), 5));
+        pressAceptar(form);
+        QLocale::setDefault(previous);
+        // 70.710548 with Spain's decimal comma, and no grouping anywhere.
+        QCOMPARE(child<QLabel>(&form, "Label27")->text(), QStringLiteral("70,7"));
+        for (const QString& text : readoutOf(form)) QCOMPARE(text.count(QLatin1Char(',')), 1);
+    }
+
+    void textStandsAtTheCurrentPositionOverTheDrawing()
+    {
+        PlotSurface surface(QStringLiteral("Picture1"), QPoint(0, 0), nullptr);
+        balvento::PlotCanvas& canvas = surface;
+        canvas.clear();
+        const QRgb background = surface.palette().color(QPalette::Window).rgb();
+        QVERIFY(background != kBlueTrace);
+
+        // A blank printed over a point leaves the point: no background painted.
+        canvas.drawPoint(1500.0f, 1500.0f, balvento::kFirstTrace);
+        canvas.drawLine(1500.0f, 1500.0f, 1500.0f, 1500.0f);
+        canvas.printText(" ");
+        QVERIFY(blockIs(surface.raster(), 100, 100, kBlueTrace));
+
+        // The character cell's top-left corner is at the current position.
+        canvas.drawLine(3000.0f, 1500.0f, 3000.0f, 1500.0f);
+        canvas.printText("8");
+        const QFontMetrics metrics(surface.font());
+        QRect inked;
+        for (int y = 0; y < kSurface.height(); ++y) {
+            for (int x = 150; x < kSurface.width(); ++x) {
+                if (!blockIs(surface.raster(), x, y, background)) inked |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY(!inked.isEmpty());
+        QVERIFY(inked.left() >= 200 && inked.left() < 200 + metrics.horizontalAdvance(QLatin1Char('8')));
+        QVERIFY(inked.top() >= 100 && inked.top() < 100 + metrics.ascent());
+        QVERIFY(inked.bottom() < 100 + metrics.height());
+    }
+
+    void pointsOffTheSurfaceAreClipped()
+    {
+        PlotSurface surface(QStringLiteral("Picture1"), QPoint(0, 0), nullptr);
+        balvento::PlotCanvas& canvas = surface;
+        canvas.clear();
+        const QImage blank = surface.raster().copy();
+        for (const auto& [x, y] : {std::pair{-1.0f, 100.0f}, {100.0f, -0.5f}, {8010.0f, 100.0f}, {100.0f, 5505.0f}}) {
+            canvas.drawPoint(x, y, balvento::kSecondTrace);
+        }
+        QVERIFY(surface.raster() == blank);
+        // The last pixel of the surface still holds a point.
+        canvas.drawPoint(7999.0f, 5499.0f, balvento::kSecondTrace);
+        QVERIFY(blockIs(surface.raster(), kSurface.width() - 1, kSurface.height() - 1, kRedTrace));
+        canvas.clear();
+        QVERIFY(surface.raster() == blank);
+    }
+};
+
+QTEST_MAIN(PlotTest)
+#include "plot_test.moc"
