@@ -23,20 +23,12 @@ install(FILES "${BALVENTO_ICON_SVG}"
         DESTINATION "${_balvento_hicolor}/scalable/apps"
         RENAME "${BALVENTO_APP_ID}.svg")
 
-# Fixed-size PNGs for the desktops and icon caches that do not read SVG. They
-# are rendered from the one SVG at build time, so the artwork has one source.
-find_program(BALVENTO_RSVG_CONVERT rsvg-convert REQUIRED)
+# Fixed-size PNGs for the desktops and icon caches that do not read SVG,
+# rendered from the one SVG at build time.
 set(_balvento_pngs)
 foreach(size IN LISTS BALVENTO_ICON_SIZES)
   set(_png "${PROJECT_BINARY_DIR}/icons/${size}x${size}/${BALVENTO_APP_ID}.png")
-  add_custom_command(
-    OUTPUT "${_png}"
-    COMMAND "${CMAKE_COMMAND}" -E make_directory "${PROJECT_BINARY_DIR}/icons/${size}x${size}"
-    COMMAND "${BALVENTO_RSVG_CONVERT}" --width=${size} --height=${size} --keep-aspect-ratio
-            --format=png --output "${_png}" "${BALVENTO_ICON_SVG}"
-    DEPENDS "${BALVENTO_ICON_SVG}"
-    COMMENT "Rendering the ${size}x${size} icon"
-    VERBATIM)
+  balvento_render_svg("${BALVENTO_ICON_SVG}" "${_png}" ${size} ${size})
   install(FILES "${_png}" DESTINATION "${_balvento_hicolor}/${size}x${size}/apps")
   list(APPEND _balvento_pngs "${_png}")
 endforeach()

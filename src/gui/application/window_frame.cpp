@@ -1,42 +1,12 @@
 #include "gui/application/window_frame.h"
 
-#include <array>
-#include <cstddef>
-#include <cstdint>
-#include <cstring>
-
 #include <QGuiApplication>
-#include <QPixmap>
-#include <QResource>
 #include <QScreen>
 #include <QWidget>
 
 #include "gui/application/twips.h"
 
 namespace balvento {
-
-QImage builtPicture(const QString& path)
-{
-    // Four 32-bit words ("BVPX", width, height, bytes per line), then the
-    // rows; see cmake/artwork_pixels.cpp.
-    const QResource resource(path);
-    const QByteArray bytes = resource.uncompressedData();
-    std::array<std::uint32_t, 4> header{};
-    if (bytes.size() < static_cast<qsizetype>(sizeof header)) return {};
-    std::memcpy(header.data(), bytes.constData(), sizeof header);
-    const auto [magic, width, height, stride] = header;
-    if (magic != 0x58505642u || width == 0 || height == 0 || width > 4096 || height > 4096 || stride != width * 4u
-        || bytes.size() != static_cast<qsizetype>(sizeof header + std::size_t{stride} * height)) {
-        return {};
-    }
-    QImage picture(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32_Premultiplied);
-    // Copied, not wrapped: the resource's bytes need not be aligned for a
-    // QImage of 32-bit pixels.
-    for (int y = 0; y < picture.height(); ++y) {
-        std::memcpy(picture.scanLine(y), bytes.constData() + sizeof header + std::size_t{stride} * static_cast<std::size_t>(y), stride);
-    }
-    return picture;
-}
 
 QString windowCaption()
 {
@@ -47,7 +17,7 @@ QIcon programIcon()
 {
     QIcon icon;
     for (const int side : {16, 22, 24, 32, 48, 64}) {
-        icon.addPixmap(QPixmap::fromImage(builtPicture(QStringLiteral(":/balvento/icons/balvento-%1.pixels").arg(side))));
+        icon.addFile(QStringLiteral(":/balvento/icons/balvento-%1.png").arg(side), QSize(side, side));
     }
     return icon;
 }
@@ -63,10 +33,7 @@ QSize clientSizeFor(QSize outer, const QWidget& window)
 void dressWindow(QWidget& window)
 {
     window.setWindowTitle(windowCaption());
-    // The application's icon is rendered once at start; every window shares
-    // its pixmaps instead of rendering the artwork again.
-    const QIcon shared = QGuiApplication::windowIcon();
-    window.setWindowIcon(shared.isNull() ? programIcon() : shared);
+    window.setWindowIcon(programIcon());
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QIcon>
-#include <QImage>
 #include <QMargins>
 #include <QSize>
 
@@ -9,9 +8,6 @@ class QScreen;
 class QWidget;
 
 namespace balvento {
-
-// A picture the build rendered from the program's artwork, by its resource path.
-QImage builtPicture(const QString& path);
 
 // The caption both windows carry.
 QString windowCaption();

@@ -14,7 +14,6 @@
 #include "gui/application/default_button.h"
 #include "gui/screens/label_readout.h"
 #include "gui/widgets/parameter_slider.h"
-#include "gui/widgets/pictured_label.h"
 #include "gui/widgets/plot_surface.h"
 #include "gui/application/twips.h"
 #include "gui/widgets/value_label.h"
@@ -131,9 +130,7 @@ void Form1::buildPanel()
         sliders_.at(static_cast<std::size_t>(place.number - 1)) = slider;
     }
     for (const CaptionPlace& place : kCaptions) {
-        auto* caption = new PicturedLabel(QString::fromUtf8(place.text), this);
-        // Never changes.
-        caption->keepPicture();
+        auto* caption = new QLabel(QString::fromUtf8(place.text), this);
         caption->setObjectName(QString::fromUtf8(place.name));
         caption->setGeometry(rectFromTwips(place.x, place.y, place.width, kRowHeight));
         caption->setAlignment(Qt::AlignCenter);

@@ -1,12 +1,8 @@
 #include "gui/screens/navigation.h"
 
 #include <QCoreApplication>
-#include <QEvent>
-#include <QTimer>
-#include <QWindow>
 
 #include "gui/screens/form1.h"
-#include "gui/screens/first_frame.h"
 #include "gui/screens/form2.h"
 #include "gui/application/window_frame.h"
 
@@ -26,7 +22,6 @@ Navigation::Navigation(EndProgram endProgram) : endProgram_(std::move(endProgram
 
 Navigation::~Navigation()
 {
-    if (QWindow* window = form2_->windowHandle()) window->removeEventFilter(this);
     delete form1_.data();
 }
 
@@ -34,42 +29,12 @@ void Navigation::start()
 {
     centreOnScreen(*form2_, nullptr);
     form2_->show();
-    if (QWindow* window = form2_->windowHandle()) window->installEventFilter(this);
-}
-
-bool Navigation::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Expose && watched == form2_->windowHandle() && form2_->windowHandle()->isExposed()
-        && form1_ == nullptr && ready_ == nullptr && !preparing_ && !ended_) {
-        // Not now: the frame is still to be painted and flushed, and whatever
-        // else waits for it comes first. A queued call runs once the frame
-        // is out; its zero timer once the event loop has handled what came
-        // with it.
-        preparing_ = true;
-        QMetaObject::invokeMethod(
-            this, [this] { QTimer::singleShot(0, this, &Navigation::prepareSimulation); }, Qt::QueuedConnection);
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-void Navigation::prepareSimulation()
-{
-    preparing_ = false;
-    if (form1_ != nullptr || ready_ != nullptr || ended_) return;
-    ready_ = std::make_unique<Form1>();
-    // Another turn of the event loop, so that a click waiting meanwhile is
-    // handled first: the style's polish, the native window and a first
-    // drawing off the screen, which the first show would otherwise make
-    // while the user waits.
-    QTimer::singleShot(0, this, [this] {
-        if (ready_ != nullptr) prepareFirstFrame(*ready_);
-    });
 }
 
 void Navigation::continueToSimulation()
 {
     if (form1_ == nullptr) {
-        form1_ = ready_ != nullptr ? ready_.release() : new Form1;
+        form1_ = new Form1;
         connect(form1_, &Form1::returnRequested, this, &Navigation::returnToTitle);
         connect(form1_, &Form1::closing, this, &Navigation::simulationClosing);
         centreOnScreen(*form1_, form2_->screen());
@@ -103,8 +68,6 @@ void Navigation::endProgram()
 {
     // Straight away: neither window is asked to close, and no hidden window
     // stays behind.
-    ended_ = true;
-    ready_.reset();
     delete form1_.data();
     form2_->hide();
     endProgram_(0);

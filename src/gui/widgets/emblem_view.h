@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QPixmap>
+#include <QIcon>
 #include <QWidget>
 
 namespace balvento {
 
 // Image1 on the title screen: the emblem at its natural size of 162 x 142
-// pixels, drawn from a picture of the screen's own resolution (1x or 2x) so
-// that it stays sharp on high-density screens.
+// pixels, drawn from the picture rendered for the screen's density (1x or
+// 2x) so that it stays sharp on high-density screens.
 class EmblemView final : public QWidget {
     Q_OBJECT
 
@@ -20,9 +20,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Read on the first paint, and again when the window moves to a screen
-    // of another density.
-    QPixmap picture_;
+    // Holds both renderings; it picks the one for the screen painted on.
+    QIcon picture_;
 };
 
 }  // namespace balvento

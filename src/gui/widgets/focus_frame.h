@@ -1,6 +1,5 @@
 #pragma once
 
-class QPainter;
 class QWidget;
 
 namespace balvento {
@@ -10,7 +9,5 @@ namespace balvento {
 // scroll bars show none, and a focused default button looks just like an
 // unfocused one. Called at the end of the widget's own paintEvent().
 void paintFocusFrame(QWidget& widget);
-// The same with a painter already on the widget or on a picture of it.
-void paintFocusFrame(QPainter& painter, const QWidget& widget);
 
 }  // namespace balvento

@@ -2,10 +2,7 @@
 
 #include <cstdlib>
 
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QStyleOptionSlider>
 #include <QWheelEvent>
 
 #include "gui/widgets/focus_frame.h"
@@ -104,38 +101,9 @@ void ParameterSlider::wheelEvent(QWheelEvent* event)
 
 void ParameterSlider::paintEvent(QPaintEvent* event)
 {
-    // Under the pointer or held, the style shows the part hovered or
-    // pressed: the scroll bar draws itself as it always does.
-    if (underMouse() || QGuiApplication::mouseButtons() != Qt::NoButton || isSliderDown()) {
-        QScrollBar::paintEvent(event);
-        // A keyboard user must see which slider the keys move.
-        paintFocusFrame(*this);
-        return;
-    }
-    // At rest: what the scroll bar itself draws with no part hovered or
-    // pressed, kept while nothing it depends on changes.
-    const Look look{isEnabled(),
-                    isActiveWindow(),
-                    hasFocus(),
-                    window()->testAttribute(Qt::WA_KeyboardFocusChange),
-                    rect(),
-                    layoutDirection(),
-                    palette().cacheKey(),
-                    minimum(),
-                    maximum(),
-                    sliderPosition(),
-                    pageStep(),
-                    singleStep(),
-                    invertedAppearance(),
-                    style()};
-    picture_.paint(*this, look, [this](QPainter& painter) {
-        QStyleOptionSlider option;
-        initStyleOption(&option);
-        option.subControls = QStyle::SC_All;
-        option.activeSubControls = QStyle::SC_None;
-        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
-        paintFocusFrame(painter, *this);
-    });
+    QScrollBar::paintEvent(event);
+    // A keyboard user must see which slider the keys move.
+    paintFocusFrame(*this);
 }
 
 }  // namespace balvento

@@ -1,11 +1,7 @@
 #pragma once
 
-#include <QPalette>
 #include <QRect>
 #include <QScrollBar>
-#include <QStyle>
-
-#include "gui/widgets/kept_picture.h"
 
 class QKeyEvent;
 class QPaintEvent;
@@ -45,29 +41,7 @@ private:
     // dragged to every whole number, and the small step may be 5.
     void nudge(int towardsMaximum);
 
-    // Everything the slider's look at rest depends on: what the scroll bar
-    // puts in the style's option for it, and the focus frame.
-    struct Look {
-        bool enabled;
-        bool activeWindow;
-        bool focused;
-        bool focusByKeyboard;
-        QRect rect;
-        Qt::LayoutDirection direction;
-        qint64 palette;
-        int minimum;
-        int maximum;
-        int position;
-        int pageStep;
-        int singleStep;
-        bool inverted;
-        const QStyle* style;
-
-        friend bool operator==(const Look&, const Look&) = default;
-    };
-
     int wheelRemainder_ = 0;  // eighths of a degree short of a whole notch
-    KeptPicture<Look> picture_;
 };
 
 }  // namespace balvento

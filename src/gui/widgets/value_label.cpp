@@ -4,7 +4,7 @@
 
 namespace balvento {
 
-ValueLabel::ValueLabel(const QString& name, const QRect& place, QWidget* parent) : PicturedLabel(QStringLiteral("0"), parent)
+ValueLabel::ValueLabel(const QString& name, const QRect& place, QWidget* parent) : QLabel(QStringLiteral("0"), parent)
 {
     setObjectName(name);
     setGeometry(place);
@@ -16,9 +16,6 @@ ValueLabel::ValueLabel(const QString& name, const QRect& place, QWidget* parent)
     colours.setColor(QPalette::WindowText, Qt::black);
     setPalette(colours);
     setAutoFillBackground(true);
-    // Painted with every frame of the screen, changed only when its slider
-    // or a run changes it.
-    keepPicture();
 }
 
 void ValueLabel::setMeaning(const QString& meaning)

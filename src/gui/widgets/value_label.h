@@ -1,12 +1,12 @@
 #pragma once
 
-#include "gui/widgets/pictured_label.h"
+#include <QLabel>
 
 namespace balvento {
 
 // A white box with a thin border that shows one value: the echo of a slider or
 // one number of the readout. Starts at "0".
-class ValueLabel final : public PicturedLabel {
+class ValueLabel final : public QLabel {
     Q_OBJECT
 
 public:

@@ -11,7 +11,6 @@
 #include "gui/screens/form1.h"
 #include "gui/screens/form2.h"
 #include "gui/widgets/plot_surface.h"
-#include "gui/application/window_frame.h"
 #include "gui/gui_support.h"
 
 using balvento::Form1;
@@ -26,7 +25,7 @@ constexpr qreal kRatio = 2.0;
 // A picture of the artwork, as the build rendered it, over a background.
 QImage over(const QString& picture, qreal ratio, QColor background)
 {
-    QImage source = balvento::builtPicture(picture);
+    QImage source(picture);
     Q_ASSERT(!source.isNull());
     source.setDevicePixelRatio(ratio);
     QImage image(source.size(), QImage::Format_ARGB32_Premultiplied);
@@ -45,7 +44,7 @@ QImage blownUp(const QString& picture, QSize logical, QColor background)
 
 QImage comparable(const QImage& image)
 {
-    QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    QImage out = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     out.setDevicePixelRatio(1.0);
     return out;
 }
@@ -104,8 +103,8 @@ private slots:
         QCOMPARE(shown.devicePixelRatio(), kRatio);
         QCOMPARE(shown.size(), QSize(324, 284));
         const QColor background = emblem->palette().color(QPalette::Window);
-        QCOMPARE(comparable(shown), comparable(over(QStringLiteral(":/balvento/emblem@2x.pixels"), kRatio, background)));
-        QVERIFY(comparable(shown) != comparable(blownUp(QStringLiteral(":/balvento/emblem.pixels"), emblem->size(), background)));
+        QCOMPARE(comparable(shown), comparable(over(QStringLiteral(":/balvento/emblem@2x.png"), kRatio, background)));
+        QVERIFY(comparable(shown) != comparable(blownUp(QStringLiteral(":/balvento/emblem.png"), emblem->size(), background)));
     }
 
     void iconHasTheDevicePixels()
@@ -114,11 +113,11 @@ private slots:
         const QPixmap icon = form.windowIcon().pixmap(QSize(32, 32), kRatio);
         QCOMPARE(icon.devicePixelRatio(), kRatio);
         QCOMPARE(icon.size(), QSize(64, 64));
-        const QImage sharp = balvento::builtPicture(QStringLiteral(":/balvento/icons/balvento-64.pixels"));
+        const QImage sharp(QStringLiteral(":/balvento/icons/balvento-64.png"));
         QCOMPARE(sharp.size(), QSize(64, 64));
         QCOMPARE(comparable(icon.toImage()), comparable(sharp));
         QVERIFY(comparable(icon.toImage())
-                != comparable(blownUp(QStringLiteral(":/balvento/icons/balvento-32.pixels"), QSize(32, 32), Qt::transparent)));
+                != comparable(blownUp(QStringLiteral(":/balvento/icons/balvento-32.png"), QSize(32, 32), Qt::transparent)));
     }
 };
 

@@ -57,13 +57,6 @@ QList<Form1*> simulationScreens()
     return screens;
 }
 
-// Lets the event loop run until a simulation screen stands ready behind the
-// title screen, as it does while the user looks at the title.
-bool waitForReadyScreen()
-{
-    return QTest::qWaitFor([] { return simulationScreens().size() == 1; }, 5000);
-}
-
 // A screen as it is built: sliders at 0, every label "0", an empty plot.
 bool isFresh(const Form1& screen)
 {
@@ -205,43 +198,36 @@ private slots:
         }
     }
 
-    // While the title screen waits, a simulation screen is made ready behind
-    // it; nothing of it shows until "Continuar", which shows that very one,
-    // fresh and never shown before.
-    void readyScreenIsFreshAndUnseenUntilContinuar()
+    // The simulation screen is built when "Continuar" first needs it, not
+    // while the title screen waits, and shown fresh.
+    void simulationScreenIsBuiltAtContinuar()
     {
         Navigation navigation([](int) {});
         navigation.start();
-        QVERIFY(waitForReadyScreen());
-        Form1* ready = simulationScreens().constFirst();
+        QTest::qWait(50);
+        QVERIFY(simulationScreens().isEmpty());
         QVERIFY(navigation.simulationScreen() == nullptr);
-        QVERIFY(!ready->isVisible());
-        // Neither shown nor hidden by anyone yet.
-        QVERIFY(!ready->testAttribute(Qt::WA_WState_ExplicitShowHide));
-        QVERIFY(navigation.titleScreen().isVisible());
-        EventCounter shows(QEvent::Show);
-        ready->installEventFilter(&shows);
 
         QTest::mouseClick(child<QPushButton>(&navigation.titleScreen(), "Command1"), Qt::LeftButton);
-        QCOMPARE(navigation.simulationScreen(), ready);
-        QCOMPARE(shows.count, 1);
-        QVERIFY(ready->isVisible());
+        Form1* simulation = navigation.simulationScreen();
+        QVERIFY(simulation != nullptr);
+        QCOMPARE(simulationScreens(), QList<Form1*>{simulation});
+        QVERIFY(simulation->isVisible());
         QVERIFY(!navigation.titleScreen().isVisible());
-        QVERIFY(isFresh(*ready));
-        QCOMPARE(simulationScreens().size(), 1);
-        // It is the simulation screen now: "Regresar" goes back.
-        QTest::mouseClick(child<QPushButton>(ready, "Command4"), Qt::LeftButton);
+        QVERIFY(isFresh(*simulation));
+        // "Regresar" goes back and keeps it.
+        QTest::mouseClick(child<QPushButton>(simulation, "Command4"), Qt::LeftButton);
         QVERIFY(navigation.titleScreen().isVisible());
-        QVERIFY(!ready->isVisible());
+        QVERIFY(!simulation->isVisible());
+        QCOMPARE(simulationScreens(), QList<Form1*>{simulation});
     }
 
-    // Nothing is made ready while the simulation screen exists; after its
-    // close box, the next "Continuar" again shows a fresh screen.
+    // Never a second screen while one exists; after its close box none is
+    // left, and the next "Continuar" builds a fresh one.
     void noSecondScreenWhileOneExistsAndFreshAfterTheCloseBox()
     {
         Navigation navigation([](int) {});
         navigation.start();
-        QVERIFY(waitForReadyScreen());
         QTest::mouseClick(child<QPushButton>(&navigation.titleScreen(), "Command1"), Qt::LeftButton);
         Form1* simulation = navigation.simulationScreen();
         child<QScrollBar>(simulation, "HScroll7")->setValue(35);
@@ -254,7 +240,8 @@ private slots:
         simulation->close();
         finishDeletions();
         QVERIFY(navigation.simulationScreen() == nullptr);
-        QVERIFY(waitForReadyScreen());
+        QTest::qWait(50);
+        QVERIFY(simulationScreens().isEmpty());
         QTest::mouseClick(child<QPushButton>(&navigation.titleScreen(), "Command1"), Qt::LeftButton);
         QVERIFY(navigation.simulationScreen() != nullptr);
         QVERIFY(navigation.simulationScreen()->isVisible());
@@ -262,23 +249,30 @@ private slots:
         QCOMPARE(simulationScreens().size(), 1);
     }
 
-    // "Salir" and the title's close box end the program at once and take the
-    // ready screen with them, and none is made afterwards.
-    void endingDiscardsTheReadyScreen_data()
+    // "Salir" and the title's close box end the program at once, before or
+    // after a simulation screen was built, and take it with them.
+    void endingDiscardsTheSimulationScreen_data()
     {
         QTest::addColumn<bool>("closeBox");
-        QTest::newRow("Salir") << false;
-        QTest::newRow("close box of the title") << true;
+        QTest::addColumn<bool>("built");
+        QTest::newRow("Salir, screen built") << false << true;
+        QTest::newRow("close box of the title, screen built") << true << true;
+        QTest::newRow("Salir at once") << false << false;
     }
 
-    void endingDiscardsTheReadyScreen()
+    void endingDiscardsTheSimulationScreen()
     {
         QFETCH(bool, closeBox);
+        QFETCH(bool, built);
         QList<int> endings;
         {
             Navigation navigation([&endings](int code) { endings << code; });
             navigation.start();
-            QVERIFY(waitForReadyScreen());
+            if (built) {
+                QTest::mouseClick(child<QPushButton>(&navigation.titleScreen(), "Command1"), Qt::LeftButton);
+                QTest::mouseClick(child<QPushButton>(navigation.simulationScreen(), "Command4"), Qt::LeftButton);
+                QCOMPARE(simulationScreens().size(), 1);
+            }
             if (closeBox) {
                 navigation.titleScreen().close();
             } else {
@@ -289,20 +283,8 @@ private slots:
             QTest::qWait(50);
             QVERIFY(simulationScreens().isEmpty());
             QVERIFY(navigation.simulationScreen() == nullptr);
+            QVERIFY(!navigation.titleScreen().isVisible());
         }
-        QVERIFY(simulationScreens().isEmpty());
-    }
-
-    // "Salir" before anything was made ready ends the program just the same,
-    // and nothing is made ready later.
-    void salirBeforeAnythingIsReady()
-    {
-        QList<int> endings;
-        Navigation navigation([&endings](int code) { endings << code; });
-        navigation.start();
-        QTest::mouseClick(child<QPushButton>(&navigation.titleScreen(), "Command2"), Qt::LeftButton);
-        QCOMPARE(endings, QList<int>{0});
-        QTest::qWait(50);
         QVERIFY(simulationScreens().isEmpty());
     }
 

@@ -82,8 +82,6 @@ private slots:
         pair.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pair.window));
         QCOMPARE(pair.difference(), QString());
-        // Twice the same: the kept picture.
-        QCOMPARE(pair.difference(), QString());
         for (const int value : {-100, -35, 0, 1, 99, 100}) {
             pair.setValue(value);
             QVERIFY2(pair.difference().isEmpty(), qPrintable(QStringLiteral("value %1: %2").arg(value).arg(pair.difference())));

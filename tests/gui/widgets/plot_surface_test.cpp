@@ -1,11 +1,9 @@
-// Picture1 draws its axes, marks and scale numbers without a painter call of
-// its own for each, and must still show exactly what the painter would have:
-// every line and number checked pixel for pixel against the painter drawing
-// it on a raster of the same size and pixel ratio.
+// Picture1's axes, marks and scale numbers stand where the twips put them:
+// every line and number checked pixel for pixel against a painter drawing it
+// from the twips on a raster of the same size and pixel ratio.
 #include <cmath>
 #include <string>
 
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QImage>
@@ -13,10 +11,8 @@
 #include <QPen>
 #include <QTest>
 
-#include "gui/widgets/number_glyphs.h"
 #include "gui/widgets/plot_surface.h"
 
-using balvento::NumberGlyphs;
 using balvento::PlotSurface;
 
 namespace {
@@ -82,20 +78,6 @@ QString firstDifference(const QImage& shown, const QImage& expected)
     return {};
 }
 
-// Every ordered pair of a number's characters, as short numbers of their own.
-QStringList everyPairInPieces()
-{
-    const QString characters = QStringLiteral("0123456789-.,");
-    QString all;
-    for (const QChar first : characters) {
-        for (const QChar second : characters) all += QString(first) + second;
-    }
-    // 26 characters a piece, ending on a whole pair, fit on the surface.
-    QStringList pieces;
-    for (qsizetype at = 0; at < all.size(); at += 26) pieces << all.mid(at, 26);
-    return pieces;
-}
-
 }  // namespace
 
 Q_DECLARE_METATYPE(Twips)
@@ -141,12 +123,6 @@ private slots:
         for (const char* number : {"0.0", "-27.9", "122.5", "-7.5", "46.9", "90,0", "-0,5", "1234567.8", "-"}) {
             QTest::newRow(number) << QString::fromLatin1(number);
         }
-        // Not a number: laid out as text.
-        QTest::newRow("other characters") << QStringLiteral("x = 1e5 ñ");
-        int piece = 0;
-        for (const QString& pairs : everyPairInPieces()) {
-            QTest::addRow("every pair, piece %d", ++piece) << pairs;
-        }
     }
 
     void numbersLookAsTheTextLayoutDrawsThem()
@@ -169,22 +145,6 @@ private slots:
         expected.text({7000.0f, 4000.0f}, text);
         const QString difference = firstDifference(surface.raster(), expected.image());
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
-    }
-
-    void numbersAreTakenFromGlyphsWithTheSurfaceFont()
-    {
-        // The fonts a desktop here gives: numbers drawn from the glyphs, or
-        // the speed is lost without a sign.
-        PlotSurface surface(QStringLiteral("Picture1"), QPoint(0, 0), nullptr);
-        QImage device(10, 10, QImage::Format_RGB32);
-        NumberGlyphs glyphs(surface.font(), &device);
-        QVERIFY(glyphs.usable());
-        const QGlyphRun* run = glyphs.layOut("-27.9");
-        QVERIFY(run != nullptr);
-        QCOMPARE(run->glyphIndexes().size(), 5);
-        QCOMPARE(run->positions().front(), QPointF(0.0, 0.0));
-        for (const char* other : {"", "1e5", "27 9", "\xc3\xb1"}) QVERIFY2(glyphs.layOut(other) == nullptr, other);
-        QVERIFY(glyphs.layOut(std::string(40, '8')) == nullptr);
     }
 
     void borderLooksAsTheStyleDrawsIt()

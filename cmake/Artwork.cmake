@@ -1,0 +1,18 @@
+# The program's artwork has one source each, an SVG under data/; every picture
+# of it the build needs (the window icon, the title screen's emblem, the icons
+# a desktop installs) is rendered from it here, by the one rule below.
+find_program(BALVENTO_RSVG_CONVERT rsvg-convert REQUIRED)
+
+# balvento_render_svg(SVG PNG WIDTH HEIGHT): PNG, a build-tree path, rendered
+# from SVG at WIDTH x HEIGHT pixels.
+function(balvento_render_svg svg png width height)
+  get_filename_component(_dir "${png}" DIRECTORY)
+  add_custom_command(
+    OUTPUT "${png}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${_dir}"
+    COMMAND "${BALVENTO_RSVG_CONVERT}" --width=${width} --height=${height} --keep-aspect-ratio
+            --format=png --output "${png}" "${svg}"
+    DEPENDS "${svg}"
+    COMMENT "Rendering ${png}"
+    VERBATIM)
+endfunction()
