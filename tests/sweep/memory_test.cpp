@@ -15,7 +15,7 @@
 
 #include "run/run.h"
 #include "sweep/random_settings.h"
-#include "sweep/slider_table.h"
+#include "run/slider_table.h"
 
 namespace balvento::sweep {
 namespace {

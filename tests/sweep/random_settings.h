@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "sweep/slider_table.h"
+#include "run/slider_table.h"
 
 namespace balvento::sweep {
 
@@ -36,7 +36,7 @@ private:
 inline SliderValues randomSliderValues(SplitMix64& rng) noexcept
 {
     SliderValues values{};
-    for (std::size_t i = 0; i < kSliderCount; ++i) values[i] = rng.between(kSliders[i].minimum, kSliders[i].maximum);
+    for (std::size_t i = 0; i < kSliderCount; ++i) values[i] = rng.between(kSliders[i].range.minimum, kSliders[i].range.maximum);
     return values;
 }
 

@@ -15,7 +15,7 @@
 #include "sweep/covering_design.h"
 #include "sweep/random_settings.h"
 #include "sweep/run_checks.h"
-#include "sweep/slider_table.h"
+#include "sweep/sweep_support.h"
 
 namespace balvento::sweep {
 namespace {
@@ -36,16 +36,16 @@ constexpr int kShards = 8;  // separate tests, so ctest spreads them over the co
 std::vector<int> edgeLevelCounts()
 {
     std::vector<int> counts;
-    for (const SliderRange& s : kSliders) counts.push_back(static_cast<int>(edgeValues(s).size()));
+    for (const SliderSpec& s : kSliders) counts.push_back(static_cast<int>(edgeValues(s.range).size()));
     return counts;
 }
 
 TEST(EdgeValues, AreBothEndsOneClickInsideEachAndZero)
 {
-    EXPECT_EQ(edgeValues({"Xo", -100, 100, 5}), (std::vector<int>{-100, -95, 0, 95, 100}));
-    EXPECT_EQ(edgeValues({"Oo", -90, 90, 1}), (std::vector<int>{-90, -89, 0, 89, 90}));
-    EXPECT_EQ(edgeValues({"Vo", 0, 100, 5}), (std::vector<int>{0, 5, 95, 100}));
-    EXPECT_EQ(edgeValues({"C", 0, 200, 1}), (std::vector<int>{0, 1, 199, 200}));
+    EXPECT_EQ(edgeValues(kPositionRange), (std::vector<int>{-100, -95, 0, 95, 100}));
+    EXPECT_EQ(edgeValues(kAngleRange), (std::vector<int>{-90, -89, 0, 89, 90}));
+    EXPECT_EQ(edgeValues(kSpeedRange), (std::vector<int>{0, 5, 95, 100}));
+    EXPECT_EQ(edgeValues(kResistanceRange), (std::vector<int>{0, 1, 199, 200}));
 }
 
 struct DesignShape {
@@ -98,7 +98,7 @@ std::string runDesign(const std::vector<SliderValues>& runs)
 TEST(Sweep, EveryPairOfEdgeValuesRunsClean)
 {
     std::vector<std::vector<int>> values;
-    for (const SliderRange& s : kSliders) values.push_back(edgeValues(s));
+    for (const SliderSpec& s : kSliders) values.push_back(edgeValues(s.range));
     std::vector<SliderValues> runs;
     for (const DesignRow& row : pairwiseDesign(edgeLevelCounts())) {
         SliderValues v{};
@@ -116,9 +116,9 @@ TEST(Sweep, EveryPairOfEdgeValuesDrawsClean)
 {
     constexpr std::size_t kTimes[] = {0, 7, 14};  // first.to, second.to, t
     std::vector<std::array<int, 3>> times;
-    for (const int t : edgeValues(kSliders[14])) {
-        for (const int a : edgeValues(kSliders[0])) {
-            for (const int b : edgeValues(kSliders[7])) {
+    for (const int t : edgeValues(kSliders[14].range)) {
+        for (const int a : edgeValues(kSliders[0].range)) {
+            for (const int b : edgeValues(kSliders[7].range)) {
                 if (a < t && b < t) times.push_back({a, b, t});
             }
         }
@@ -128,7 +128,7 @@ TEST(Sweep, EveryPairOfEdgeValuesDrawsClean)
     for (std::size_t f = 0; f < kSliderCount; ++f) {
         if (f == kTimes[0] || f == kTimes[1] || f == kTimes[2]) continue;
         others.push_back(f);
-        levels.push_back(static_cast<int>(edgeValues(kSliders[f]).size()));
+        levels.push_back(static_cast<int>(edgeValues(kSliders[f].range).size()));
     }
     std::vector<SliderValues> runs;
     for (const DesignRow& row : pairwiseDesign(levels)) {
@@ -136,7 +136,7 @@ TEST(Sweep, EveryPairOfEdgeValuesDrawsClean)
         const std::array<int, 3>& time = times[static_cast<std::size_t>(row[0])];
         for (std::size_t k = 0; k < 3; ++k) v[kTimes[k]] = time[k];
         for (std::size_t k = 0; k < others.size(); ++k) {
-            v[others[k]] = edgeValues(kSliders[others[k]])[static_cast<std::size_t>(row[k + 1])];
+            v[others[k]] = edgeValues(kSliders[others[k]].range)[static_cast<std::size_t>(row[k + 1])];
         }
         runs.push_back(v);
     }

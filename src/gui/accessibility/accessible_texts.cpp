@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "gui/widgets/value_label.h"
+#include "run/slider_table.h"
 
 namespace balvento {
 namespace {
@@ -27,49 +28,46 @@ struct SliderText {
     const char* slider;
     const char* name;
     const char* about;  // what the caption above it stands for
-    const char* echo;
     const char* echoName;
 };
 
-constexpr SliderText kSliders[] = {
+constexpr SliderText kSliderTexts[] = {
     {"HScroll1", "Tiempo de lanzamiento del proyectil 1", "to en la pantalla: el instante en que sale el proyectil 1.",
-     "Label13", "Valor del tiempo de lanzamiento del proyectil 1"},
+     "Valor del tiempo de lanzamiento del proyectil 1"},
     {"HScroll3", "Posición horizontal de lanzamiento del proyectil 1",
-     "Xo en la pantalla: desde dónde sale, a lo largo del eje horizontal.", "Label14",
+     "Xo en la pantalla: desde dónde sale, a lo largo del eje horizontal.",
      "Valor de la posición horizontal de lanzamiento del proyectil 1"},
-    {"HScroll5", "Altura de lanzamiento del proyectil 1",
-     "Yo en la pantalla: la posición vertical desde la que sale.", "Label15",
+    {"HScroll5", "Altura de lanzamiento del proyectil 1", "Yo en la pantalla: la posición vertical desde la que sale.",
      "Valor de la altura de lanzamiento del proyectil 1"},
     {"HScroll7", "Rapidez de lanzamiento del proyectil 1", "Vo en la pantalla: la rapidez con la que sale.",
-     "Label17", "Valor de la rapidez de lanzamiento del proyectil 1"},
+     "Valor de la rapidez de lanzamiento del proyectil 1"},
     {"HScroll9", "Ángulo de lanzamiento del proyectil 1",
-     "Oo en la pantalla, en grados: 0 es horizontal, 90 hacia arriba y -90 hacia abajo.", "Label19",
+     "Oo en la pantalla, en grados: 0 es horizontal, 90 hacia arriba y -90 hacia abajo.",
      "Valor del ángulo de lanzamiento del proyectil 1"},
     {"HScroll2", "Tiempo de lanzamiento del proyectil 2", "to en la pantalla: el instante en que sale el proyectil 2.",
-     "Label16", "Valor del tiempo de lanzamiento del proyectil 2"},
+     "Valor del tiempo de lanzamiento del proyectil 2"},
     {"HScroll4", "Posición horizontal de lanzamiento del proyectil 2",
-     "Xo en la pantalla: desde dónde sale, a lo largo del eje horizontal.", "Label18",
+     "Xo en la pantalla: desde dónde sale, a lo largo del eje horizontal.",
      "Valor de la posición horizontal de lanzamiento del proyectil 2"},
-    {"HScroll6", "Altura de lanzamiento del proyectil 2",
-     "Yo en la pantalla: la posición vertical desde la que sale.", "Label20",
+    {"HScroll6", "Altura de lanzamiento del proyectil 2", "Yo en la pantalla: la posición vertical desde la que sale.",
      "Valor de la altura de lanzamiento del proyectil 2"},
     {"HScroll8", "Rapidez de lanzamiento del proyectil 2", "Vo en la pantalla: la rapidez con la que sale.",
-     "Label21", "Valor de la rapidez de lanzamiento del proyectil 2"},
+     "Valor de la rapidez de lanzamiento del proyectil 2"},
     {"HScroll10", "Ángulo de lanzamiento del proyectil 2",
-     "Oo en la pantalla, en grados: 0 es horizontal, 90 hacia arriba y -90 hacia abajo.", "Label22",
+     "Oo en la pantalla, en grados: 0 es horizontal, 90 hacia arriba y -90 hacia abajo.",
      "Valor del ángulo de lanzamiento del proyectil 2"},
-    {"HScroll11", "Masa del proyectil 1", "m en la pantalla, en la fila del proyectil 1.", "Label23",
+    {"HScroll11", "Masa del proyectil 1", "m en la pantalla, en la fila del proyectil 1.",
      "Valor de la masa del proyectil 1"},
     {"HScroll13", "Coeficiente de resistencia del aire del proyectil 1",
-     "C1 en la pantalla: 0 es sin resistencia del aire.", "Label24",
+     "C1 en la pantalla: 0 es sin resistencia del aire.",
      "Valor del coeficiente de resistencia del aire del proyectil 1"},
     {"HScroll15", "Coeficiente de resistencia del aire del proyectil 2",
-     "C2 en la pantalla: 0 es sin resistencia del aire.", "Label41",
+     "C2 en la pantalla: 0 es sin resistencia del aire.",
      "Valor del coeficiente de resistencia del aire del proyectil 2"},
     {"HScroll14", "Tiempo final, común a los dos proyectiles",
-     "t en la pantalla: el instante en que termina la simulación, al que se refieren X, Y, V y O.", "Label25",
+     "t en la pantalla: el instante en que termina la simulación, al que se refieren X, Y, V y O.",
      "Valor del tiempo final"},
-    {"HScroll12", "Masa del proyectil 2", "m en la pantalla, en la fila del proyectil 2.", "Label26",
+    {"HScroll12", "Masa del proyectil 2", "m en la pantalla, en la fila del proyectil 2.",
      "Valor de la masa del proyectil 2"},
 };
 
@@ -89,10 +87,8 @@ constexpr ControlText kSimulationScreen[] = {
     {"rowMarkerFirst", "Proyectil 1", "Fila de los controles del proyectil 1, azul como su trayectoria.", true},
     {"rowMarkerSecond", "Proyectil 2", "Fila de los controles del proyectil 2, roja como su trayectoria.", true},
     {"captionM", "m: masa", "Encabeza la columna de las masas de los proyectiles 1 y 2.", true},
-    {"captionC1", "C1: coeficiente de resistencia del aire del proyectil 1", "Encabeza el control de debajo.",
-     true},
-    {"captionC2", "C2: coeficiente de resistencia del aire del proyectil 2", "Encabeza el control de debajo.",
-     true},
+    {"captionC1", "C1: coeficiente de resistencia del aire del proyectil 1", "Encabeza el control de debajo.", true},
+    {"captionC2", "C2: coeficiente de resistencia del aire del proyectil 2", "Encabeza el control de debajo.", true},
     {"captionT", "t: tiempo final, común a los dos proyectiles", "Encabeza el control de debajo.", true},
     {"rowMarkerFirstLower", "Proyectil 1",
      "Fila de la masa y la resistencia del proyectil 1; en ella están también C2 y t.", true},
@@ -107,16 +103,14 @@ constexpr ControlText kSimulationScreen[] = {
      "Fila de las direcciones del movimiento en el instante final.", true},
     {"Label27", "Posición horizontal X del proyectil 1 en el instante final",
      "Se escribe al pulsar Aceptar, con un decimal.", true},
-    {"Label28", "Altura Y del proyectil 1 en el instante final", "Se escribe al pulsar Aceptar, con un decimal.",
-     true},
+    {"Label28", "Altura Y del proyectil 1 en el instante final", "Se escribe al pulsar Aceptar, con un decimal.", true},
     {"Label29", "Rapidez V del proyectil 1 en el instante final", "Se escribe al pulsar Aceptar, con un decimal.",
      true},
     {"Label30", "Dirección O del movimiento del proyectil 1 en el instante final",
      "En grados, entre -90 y 90; se escribe al pulsar Aceptar, con un decimal.", true},
     {"Label35", "Posición horizontal X del proyectil 2 en el instante final",
      "Se escribe al pulsar Aceptar, con un decimal.", true},
-    {"Label36", "Altura Y del proyectil 2 en el instante final", "Se escribe al pulsar Aceptar, con un decimal.",
-     true},
+    {"Label36", "Altura Y del proyectil 2 en el instante final", "Se escribe al pulsar Aceptar, con un decimal.", true},
     {"Label37", "Rapidez V del proyectil 2 en el instante final", "Se escribe al pulsar Aceptar, con un decimal.",
      true},
     {"Label38", "Dirección O del movimiento del proyectil 2 en el instante final",
@@ -126,8 +120,7 @@ constexpr ControlText kSimulationScreen[] = {
      "Dibuja el vuelo de los dos proyectiles, el 1 en azul y el 2 en rojo, y escribe X, Y, V y O en el instante "
      "final. Intro lo pulsa desde cualquier control.",
      true},
-    {"Command4", "Regresar", "Vuelve a la pantalla de título; esta pantalla queda como está. También con Esc.",
-     true},
+    {"Command4", "Regresar", "Vuelve a la pantalla de título; esta pantalla queda como está. También con Esc.", true},
     // No tooltip over the plot: it would cover the curves a teacher points at.
     {"Picture1", "Gráfico de las trayectorias",
      "El vuelo del proyectil 1 en azul y el del proyectil 2 en rojo, con los ejes y sus números de escala; "
@@ -140,8 +133,7 @@ constexpr ControlText kTitleScreen[] = {
     {"Image1", "Emblema de Balvento",
      "Un gráfico con el vuelo de dos proyectiles, uno azul y otro rojo, que salen de un cañón.", false},
     {"Label2", "Corvanel", "El fabricante.", false},
-    {"Label1", "Balvento",
-     "El programa: simula el vuelo de dos proyectiles, con y sin resistencia del aire.", false},
+    {"Label1", "Balvento", "El programa: simula el vuelo de dos proyectiles, con y sin resistencia del aire.", false},
     {"Label3", "Tesmorel", "El autor.", false},
     {"Command1", "Continuar", "Pasa a la pantalla de simulación. Intro lo pulsa.", true},
     {"Command2", "Salir", "Cierra el programa.", true},
@@ -197,12 +189,12 @@ QString sliderDescription(const SliderText& text, const QScrollBar& slider)
 
 void describeSimulationScreen(QWidget& form1)
 {
-    for (const SliderText& text : kSliders) {
+    for (const SliderText& text : kSliderTexts) {
         auto* slider = qobject_cast<QScrollBar*>(controlOf(form1, text.slider));
         if (slider == nullptr) continue;
         describe(slider, QString::fromUtf8(text.name), sliderDescription(text, *slider), true);
-        describe(controlOf(form1, text.echo), QString::fromUtf8(text.echoName), QString::fromUtf8(kEchoDescription),
-                 true);
+        describe(controlOf(form1, sliderNamed(text.slider).echo), QString::fromUtf8(text.echoName),
+                 QString::fromUtf8(kEchoDescription), true);
     }
     describeAll(form1, kSimulationScreen);
 }

@@ -10,14 +10,15 @@
 #include <QPushButton>
 
 #include "gui/accessibility/accessible_texts.h"
-#include "gui/widgets/command_button.h"
 #include "gui/application/default_button.h"
+#include "gui/application/twips.h"
+#include "gui/application/window_frame.h"
 #include "gui/screens/label_readout.h"
+#include "gui/widgets/command_button.h"
 #include "gui/widgets/parameter_slider.h"
 #include "gui/widgets/plot_surface.h"
-#include "gui/application/twips.h"
 #include "gui/widgets/value_label.h"
-#include "gui/application/window_frame.h"
+#include "run/slider_table.h"
 
 namespace balvento {
 namespace {
@@ -25,41 +26,32 @@ namespace {
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 
-constexpr ParameterSlider::Range kLaunchTime{0, 30, 1, 5};
-constexpr ParameterSlider::Range kPosition{-100, 100, 5, 10};
-constexpr ParameterSlider::Range kSpeed{0, 100, 5, 10};
-constexpr ParameterSlider::Range kAngle{-90, 90, 1, 5};
-constexpr ParameterSlider::Range kMass{0, 100, 1, 5};
-constexpr ParameterSlider::Range kResistance{0, 200, 1, 5};
-
-// One slider and its echo label on the same row, places in twips.
+// Where a slider and its echo label sit on their row, in twips.
 struct SliderPlace {
-    int number;  // HScroll<number>
-    ParameterSlider::Range range;
+    const char* slider;
     int x;
     int y;
-    int echo;  // Label<echo>
     int echoX;
     int echoWidth;
 };
 
 // In reading order, row by row, which is also the order Tab walks them.
-constexpr std::array<SliderPlace, 15> kSliders{{
-    {1, kLaunchTime, 600, 600, 13, 1800, 615},
-    {3, kPosition, 2640, 600, 14, 3840, 615},
-    {5, kPosition, 4680, 600, 15, 5880, 615},
-    {7, kSpeed, 6720, 600, 17, 7920, 615},
-    {9, kAngle, 8760, 600, 19, 9960, 615},
-    {2, kLaunchTime, 600, 1080, 16, 1800, 615},
-    {4, kPosition, 2640, 1080, 18, 3840, 615},
-    {6, kPosition, 4680, 1080, 20, 5880, 615},
-    {8, kSpeed, 6720, 1080, 21, 7920, 615},
-    {10, kAngle, 8760, 1080, 22, 9960, 615},
-    {11, kMass, 600, 2040, 23, 1800, 615},
-    {13, kResistance, 2640, 2040, 24, 3840, 615},
-    {15, kResistance, 4680, 2040, 41, 5880, 735},
-    {14, kLaunchTime, 6960, 2040, 25, 8160, 615},
-    {12, kMass, 600, 2520, 26, 1800, 615},
+constexpr std::array<SliderPlace, kSliderCount> kSliderPlaces{{
+    {"HScroll1", 600, 600, 1800, 615},
+    {"HScroll3", 2640, 600, 3840, 615},
+    {"HScroll5", 4680, 600, 5880, 615},
+    {"HScroll7", 6720, 600, 7920, 615},
+    {"HScroll9", 8760, 600, 9960, 615},
+    {"HScroll2", 600, 1080, 1800, 615},
+    {"HScroll4", 2640, 1080, 3840, 615},
+    {"HScroll6", 4680, 1080, 5880, 615},
+    {"HScroll8", 6720, 1080, 7920, 615},
+    {"HScroll10", 8760, 1080, 9960, 615},
+    {"HScroll11", 600, 2040, 1800, 615},
+    {"HScroll13", 2640, 2040, 3840, 615},
+    {"HScroll15", 4680, 2040, 5880, 735},
+    {"HScroll14", 6960, 2040, 8160, 615},
+    {"HScroll12", 600, 2520, 1800, 615},
 }};
 
 constexpr int kSliderWidth = 975;
@@ -121,13 +113,14 @@ Form1::~Form1() = default;
 
 void Form1::buildPanel()
 {
-    for (const SliderPlace& place : kSliders) {
-        auto* slider = new ParameterSlider(QStringLiteral("HScroll%1").arg(place.number), place.range,
+    for (const SliderPlace& place : kSliderPlaces) {
+        const SliderSpec& spec = sliderNamed(place.slider);
+        auto* slider = new ParameterSlider(QString::fromUtf8(spec.name), spec.range,
                                            rectFromTwips(place.x, place.y, kSliderWidth, kRowHeight), this);
-        auto* echo = new ValueLabel(labelName(place.echo), rectFromTwips(place.echoX, place.y, place.echoWidth, kRowHeight),
-                                    this);
+        auto* echo = new ValueLabel(QString::fromUtf8(spec.echo),
+                                    rectFromTwips(place.echoX, place.y, place.echoWidth, kRowHeight), this);
         slider->echoInto(echo);
-        sliders_.at(static_cast<std::size_t>(place.number - 1)) = slider;
+        sliders_.at(static_cast<std::size_t>(&spec - kSliders.data())) = slider;
     }
     for (const CaptionPlace& place : kCaptions) {
         auto* caption = new QLabel(QString::fromUtf8(place.text), this);
@@ -164,8 +157,8 @@ void Form1::buildReadout()
     std::array<ValueLabel*, 8> labels{};
     for (std::size_t i = 0; i < kPlaces.size(); ++i) {
         const ReadoutPlace& place = kPlaces.at(i);
-        labels.at(i) = new ValueLabel(labelName(place.number), rectFromTwips(place.x, place.y, place.width, kRowHeight),
-                                      this);
+        labels.at(i) =
+            new ValueLabel(labelName(place.number), rectFromTwips(place.x, place.y, place.width, kRowHeight), this);
     }
     readout_ = std::make_unique<LabelReadout>(labels);
 }
@@ -184,8 +177,8 @@ void Form1::buildCommands()
 
     // Tab walks the sliders row by row, left to right, then the two commands.
     QWidget* previous = nullptr;
-    for (const SliderPlace& place : kSliders) {
-        QWidget* slider = sliders_.at(static_cast<std::size_t>(place.number - 1));
+    for (const SliderPlace& place : kSliderPlaces) {
+        QWidget* slider = sliders_.at(static_cast<std::size_t>(&sliderNamed(place.slider) - kSliders.data()));
         if (previous != nullptr) setTabOrder(previous, slider);
         previous = slider;
     }
@@ -195,12 +188,9 @@ void Form1::buildCommands()
 
 RunInputs Form1::runInputs() const
 {
-    const auto at = [this](int number) { return i16(sliders_.at(static_cast<std::size_t>(number - 1))->value()); };
-    RunInputs inputs;
-    inputs.first = LaunchSpec{at(1), at(3), at(5), at(7), at(9), at(11), at(13)};
-    inputs.second = LaunchSpec{at(2), at(4), at(6), at(8), at(10), at(12), at(15)};
-    inputs.t = at(14);
-    return inputs;
+    SliderValues values{};
+    for (std::size_t i = 0; i < kSliders.size(); ++i) values.at(i) = sliders_.at(i)->value();
+    return runInputsOf(values);
 }
 
 RunResult Form1::runSimulation()

@@ -56,7 +56,7 @@ private:
     void buildReadout();
     void buildCommands();
 
-    std::array<ParameterSlider*, 15> sliders_{};  // HScroll1 .. HScroll15
+    std::array<ParameterSlider*, 15> sliders_{};  // in the order of kSliders
     QPushButton* command1_ = nullptr;  // "Aceptar", the default button
     QPushButton* command4_ = nullptr;  // "Regresar"
     PlotSurface* picture1_ = nullptr;

@@ -10,7 +10,7 @@
 
 namespace balvento {
 
-ParameterSlider::ParameterSlider(const QString& name, Range range, const QRect& place, QWidget* parent)
+ParameterSlider::ParameterSlider(const QString& name, SliderRange range, const QRect& place, QWidget* parent)
     : QScrollBar(Qt::Horizontal, parent)
 {
     setObjectName(name);

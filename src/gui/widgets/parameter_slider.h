@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QScrollBar>
 
+#include "run/slider_table.h"
+
 class QKeyEvent;
 class QPaintEvent;
 class QWheelEvent;
@@ -17,14 +19,7 @@ class ParameterSlider final : public QScrollBar {
     Q_OBJECT
 
 public:
-    struct Range {
-        int minimum;
-        int maximum;
-        int smallStep;  // an end arrow or an arrow key
-        int largeStep;  // a click in the track or a page key
-    };
-
-    ParameterSlider(const QString& name, Range range, const QRect& place, QWidget* parent);
+    ParameterSlider(const QString& name, SliderRange range, const QRect& place, QWidget* parent);
 
     // From now on the label shows the slider's value whenever a change is
     // committed: an arrow or track click, a key, the wheel, or the release of

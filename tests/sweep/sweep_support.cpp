@@ -1,4 +1,4 @@
-#include "sweep/slider_table.h"
+#include "sweep/sweep_support.h"
 
 #include <algorithm>
 #include <sstream>
@@ -6,28 +6,13 @@
 namespace balvento::sweep {
 namespace {
 
-LaunchSpec launchOf(const SliderValues& v, std::size_t at)
-{
-    return LaunchSpec{i16(v[at]),     i16(v[at + 1]), i16(v[at + 2]), i16(v[at + 3]),
-                      i16(v[at + 4]), i16(v[at + 5]), i16(v[at + 6])};
-}
-
 void put(std::ostringstream& out, const LaunchSpec& s)
 {
-    out << "{to " << s.to << ", Xo " << s.Xo << ", Yo " << s.Yo << ", Vo " << s.Vo << ", Oo " << s.Oo << ", m "
-        << s.m << ", C " << s.C << "}";
+    out << "{to " << s.to << ", Xo " << s.Xo << ", Yo " << s.Yo << ", Vo " << s.Vo << ", Oo " << s.Oo << ", m " << s.m
+        << ", C " << s.C << "}";
 }
 
 }  // namespace
-
-RunInputs runInputsOf(const SliderValues& values)
-{
-    RunInputs in;
-    in.first = launchOf(values, 0);
-    in.second = launchOf(values, 7);
-    in.t = i16(values[14]);
-    return in;
-}
 
 int clampToSlider(int v, const SliderRange& slider)
 {
