@@ -3,14 +3,12 @@
 #include <cstddef>
 #include <string>
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 
 #include "gui/accessibility/accessible_texts.h"
-#include "gui/application/default_button.h"
 #include "gui/application/twips.h"
 #include "gui/application/window_frame.h"
 #include "gui/screens/label_readout.h"
@@ -96,10 +94,8 @@ QString labelName(int number)
 
 }  // namespace
 
-Form1::Form1()
+Form1::Form1() : Screen(QStringLiteral("Form1"))
 {
-    setObjectName(QStringLiteral("Form1"));
-    dressWindow(*this);
     buildPanel();
     buildReadout();
     buildCommands();
@@ -167,8 +163,7 @@ void Form1::buildCommands()
 {
     command1_ = new CommandButton(QStringLiteral("Command1"), QStringLiteral("Aceptar"),
                                   rectFromTwips(480, 6000, 1455, 375), this);
-    // Drawn and announced as the default; Enter reaches it through keyPressEvent().
-    command1_->setDefault(true);
+    setDefaultButton(command1_);
     connect(command1_, &QPushButton::clicked, this, [this] { runSimulation(); });
 
     command4_ = new CommandButton(QStringLiteral("Command4"), QStringLiteral("Regresar"),
@@ -200,27 +195,15 @@ RunResult Form1::runSimulation()
     return balvento::runSimulation(runInputs(), *picture1_, *readout_, separator);
 }
 
-void Form1::closeEvent(QCloseEvent* event)
-{
-    emit closing();
-    event->accept();
-}
-
 void Form1::keyPressEvent(QKeyEvent* event)
 {
-    // Only keys the focused control passed on arrive here: Return and Enter
-    // from a slider or "Regresar" ("Aceptar" takes them itself), Esc from any.
-    if (isEnterKey(*event)) {
-        pressForEnter(*this, *command1_);
-        event->accept();
-        return;
-    }
+    // Esc, passed on by any control, goes back as "Regresar" does.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         command4_->click();
         event->accept();
         return;
     }
-    QWidget::keyPressEvent(event);
+    Screen::keyPressEvent(event);
 }
 
 }  // namespace balvento

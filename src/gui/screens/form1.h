@@ -3,11 +3,10 @@
 #include <array>
 #include <memory>
 
-#include <QWidget>
-
-#include "run/run.h"
 #include "gui/application/twips.h"
+#include "gui/screens/screen.h"
 #include "model/launch_spec.h"
+#include "run/run.h"
 
 class QKeyEvent;
 class QPushButton;
@@ -21,7 +20,7 @@ class PlotSurface;
 // The simulation screen: fifteen sliders with their echoes, "Aceptar" and
 // "Regresar", the readout block and the plot. A freshly built screen has
 // every slider at 0, every label at "0" and an empty plot.
-class Form1 final : public QWidget {
+class Form1 final : public Screen {
     Q_OBJECT
 
 public:
@@ -39,12 +38,9 @@ public:
 signals:
     // "Regresar": back to the title screen, keeping everything.
     void returnRequested();
-    // The close box: the screen is about to be discarded.
-    void closing();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    // Enter runs "Aceptar" from any slider, Esc goes back as "Regresar" does.
+    // Esc goes back as "Regresar" does; Enter runs "Aceptar" from any slider.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -57,8 +53,8 @@ private:
     void buildCommands();
 
     std::array<ParameterSlider*, 15> sliders_{};  // in the order of kSliders
-    QPushButton* command1_ = nullptr;  // "Aceptar", the default button
-    QPushButton* command4_ = nullptr;  // "Regresar"
+    QPushButton* command1_ = nullptr;             // "Aceptar", the default button
+    QPushButton* command4_ = nullptr;             // "Regresar"
     PlotSurface* picture1_ = nullptr;
     std::unique_ptr<LabelReadout> readout_;
 };

@@ -1,17 +1,14 @@
 #include "gui/screens/form2.h"
 
-#include <QCloseEvent>
 #include <QFont>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
 #include "gui/accessibility/accessible_texts.h"
-#include "gui/widgets/command_button.h"
-#include "gui/application/default_button.h"
-#include "gui/widgets/emblem_view.h"
 #include "gui/application/twips.h"
 #include "gui/application/window_frame.h"
+#include "gui/widgets/command_button.h"
+#include "gui/widgets/emblem_view.h"
 
 namespace balvento {
 namespace {
@@ -31,21 +28,17 @@ QLabel* titleLabel(const QString& name, const QString& text, const QRect& place,
 
 }  // namespace
 
-Form2::Form2()
+Form2::Form2() : Screen(QStringLiteral("Form2"))
 {
-    setObjectName(QStringLiteral("Form2"));
-    dressWindow(*this);
-
-    new EmblemView(QStringLiteral("Image1"), QRect(QPoint(pixelsFromTwips(3120), pixelsFromTwips(240)),
-                                                   EmblemView::kNaturalSize),
-                   this);
+    new EmblemView(QStringLiteral("Image1"),
+                   QRect(QPoint(pixelsFromTwips(3120), pixelsFromTwips(240)), EmblemView::kNaturalSize), this);
     titleLabel(QStringLiteral("Label2"), QStringLiteral("Corvanel"), rectFromTwips(1680, 2760, 5415, 1455), 18.0, this);
     titleLabel(QStringLiteral("Label1"), QStringLiteral(" Balvento"), rectFromTwips(1560, 4560, 5655, 855), 18.0, this);
     titleLabel(QStringLiteral("Label3"), QStringLiteral("Tesmorel"), rectFromTwips(2520, 5760, 4095, 495), 15.75, this);
 
     command1_ = new CommandButton(QStringLiteral("Command1"), QStringLiteral("Continuar"),
                                   rectFromTwips(840, 6600, 2895, 615), this);
-    command1_->setDefault(true);
+    setDefaultButton(command1_);
     connect(command1_, &QPushButton::clicked, this, &Form2::continueRequested);
 
     auto* command2 = new CommandButton(QStringLiteral("Command2"), QStringLiteral("Salir"),
@@ -58,22 +51,6 @@ Form2::Form2()
     describeTitleScreen(*this);
 
     resize(clientSizeFor(kOuterSize, *this));
-}
-
-void Form2::closeEvent(QCloseEvent* event)
-{
-    emit closing();
-    event->accept();
-}
-
-void Form2::keyPressEvent(QKeyEvent* event)
-{
-    if (isEnterKey(*event)) {
-        pressForEnter(*this, *command1_);
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 }  // namespace balvento

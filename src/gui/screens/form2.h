@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QWidget>
-
 #include "gui/application/twips.h"
+#include "gui/screens/screen.h"
 
-class QKeyEvent;
 class QPushButton;
 
 namespace balvento {
@@ -12,7 +10,7 @@ namespace balvento {
 // The title screen: the emblem, the maker, the program and its author, and the
 // commands "Continuar" and "Salir". Resizable, but its controls stay where
 // they are.
-class Form2 final : public QWidget {
+class Form2 final : public Screen {
     Q_OBJECT
 
 public:
@@ -24,12 +22,6 @@ public:
 signals:
     void continueRequested();  // "Continuar"
     void exitRequested();      // "Salir"
-    void closing();            // the close box
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    // Enter presses "Continuar", the default, unless "Salir" has the focus.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPushButton* command1_ = nullptr;  // "Continuar"

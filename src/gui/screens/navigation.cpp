@@ -2,11 +2,21 @@
 
 #include <QCoreApplication>
 
+#include "gui/application/window_frame.h"
 #include "gui/screens/form1.h"
 #include "gui/screens/form2.h"
-#include "gui/application/window_frame.h"
 
 namespace balvento {
+namespace {
+
+void bringForward(QWidget& window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+}  // namespace
 
 Navigation::Navigation(EndProgram endProgram) : endProgram_(std::move(endProgram)), form2_(std::make_unique<Form2>())
 {
@@ -40,25 +50,19 @@ void Navigation::continueToSimulation()
         centreOnScreen(*form1_, form2_->screen());
     }
     // Show the next window before hiding this one: never a moment with none.
-    form1_->show();
-    form1_->raise();
-    form1_->activateWindow();
+    bringForward(*form1_);
     form2_->hide();
 }
 
 void Navigation::returnToTitle()
 {
-    form2_->show();
-    form2_->raise();
-    form2_->activateWindow();
+    bringForward(*form2_);
     form1_->hide();
 }
 
 void Navigation::simulationClosing()
 {
-    form2_->show();
-    form2_->raise();
-    form2_->activateWindow();
+    bringForward(*form2_);
     // Still inside its own close handler: delete it once that has returned.
     form1_->deleteLater();
     form1_ = nullptr;
