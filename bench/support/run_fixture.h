@@ -1,17 +1,18 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <benchmark/benchmark.h>
-
-#include "run/run.h"
 #include "model/launch_spec.h"
 #include "plot/plot_box.h"
 #include "plot/plot_canvas.h"
+#include "run/run.h"
+#include "support/keeping_canvas.h"
 
 // What every benchmark of a run shares: the settings it runs, the floor it is
 // measured against, and surfaces that cost as little as possible.
@@ -38,31 +39,12 @@ void floorPass(const RunInputs& inputs, const PlotBox& combined, FloorPoints& ou
 // repetition. Each executable registers it beside what it measures.
 void Floor(benchmark::State& state);
 
-// A surface that only keeps the points, in a buffer that outlives the runs as
-// a real surface's pixels would.
-class PointStore : public PlotCanvas {
-public:
-    PointStore() { points.reserve(kSamples); }
-
-    std::vector<SurfacePoint> points;
-
-protected:
-    void paintClear() override { points.clear(); }
-    void paintLine(SurfacePoint, SurfacePoint) override {}
-    void paintPoint(float x, float y, Rgb) override { points.push_back({x, y}); }
-    void paintText(SurfacePoint, std::string_view) override {}
+// A surface that keeps the points and the scale numbers, and the eight
+// captions as labels would.
+struct PointStore : testing::KeepingCanvas {
+    PointStore() : KeepingCanvas(kSamples) {}
 };
-
-// Keeps the eight captions as labels would.
-class CaptionStore : public ReadoutSink {
-public:
-    std::array<std::string, 8> captions;
-
-    void setCaption(ReadoutLabel label, std::string_view text) override
-    {
-        captions[static_cast<std::size_t>(label)].assign(text);
-    }
-};
+using CaptionStore = testing::KeepingReadout;
 
 // Whether a whole run draws exactly the floor's points, bit for bit; the
 // comparison is only fair if it does.

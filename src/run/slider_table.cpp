@@ -13,6 +13,12 @@ LaunchSpec launchOf(const SliderValues& v, std::size_t at)
                       i16(v[at + 4]), i16(v[at + 5]), i16(v[at + 6])};
 }
 
+void put(const LaunchSpec& s, SliderValues& v, std::size_t at)
+{
+    v[at] = s.to, v[at + 1] = s.Xo, v[at + 2] = s.Yo, v[at + 3] = s.Vo, v[at + 4] = s.Oo, v[at + 5] = s.m,
+    v[at + 6] = s.C;
+}
+
 }  // namespace
 
 RunInputs runInputsOf(const SliderValues& values)
@@ -22,6 +28,15 @@ RunInputs runInputsOf(const SliderValues& values)
     in.second = launchOf(values, 7);
     in.t = i16(values[14]);
     return in;
+}
+
+SliderValues sliderValuesOf(const RunInputs& inputs)
+{
+    SliderValues values{};
+    put(inputs.first, values, 0);
+    put(inputs.second, values, 7);
+    values[14] = inputs.t;
+    return values;
 }
 
 const SliderSpec& sliderNamed(std::string_view name)

@@ -60,6 +60,9 @@ using SliderValues = std::array<int, kSliderCount>;
 // The run these positions set; every value must lie in its slider's range.
 RunInputs runInputsOf(const SliderValues& values);
 
+// The positions that set this run.
+SliderValues sliderValuesOf(const RunInputs& inputs);
+
 // The slider with this object name; the name must be one of kSliders'.
 const SliderSpec& sliderNamed(std::string_view name);
 

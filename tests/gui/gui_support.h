@@ -12,6 +12,7 @@
 #include "gui/screens/form1.h"
 #include "gui/widgets/plot_surface.h"
 #include "model/launch_spec.h"
+#include "run/slider_table.h"
 
 namespace balvento::testing {
 
@@ -49,31 +50,46 @@ inline QRect partOf(const QScrollBar* bar, QStyle::SubControl part)
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
 }
 
-// Whether the simulation screen's plot shows nothing but its background.
-inline bool plotIsBlank(const Form1& form)
+// The first pixel where two pictures differ, as "pixel x,y: shown, expected";
+// empty when they are the same.
+inline QString firstDifference(const QImage& shown, const QImage& expected)
 {
-    const QImage& raster = form.plot().raster();
-    const QRgb background = form.plot().palette().color(QPalette::Window).rgb();
-    for (int y = 0; y < raster.height(); ++y) {
-        for (int x = 0; x < raster.width(); ++x) {
-            if (raster.pixel(x, y) != background) return false;
+    if (shown.size() != expected.size()) return QStringLiteral("sizes differ");
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) != expected.pixel(x, y)) {
+                return QStringLiteral("pixel %1,%2: %3, expected %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(shown.pixel(x, y), 8, 16, QLatin1Char('0'))
+                    .arg(expected.pixel(x, y), 8, 16, QLatin1Char('0'));
+            }
         }
     }
-    return true;
+    return {};
+}
+
+// Whether a plot shows nothing but its background.
+inline bool rasterIsBlank(const PlotSurface& plot)
+{
+    QImage blank = plot.raster().copy();
+    blank.fill(plot.palette().color(QPalette::Window));
+    return firstDifference(plot.raster(), blank).isEmpty();
+}
+
+inline bool plotIsBlank(const Form1& form)
+{
+    return rasterIsBlank(form.plot());
 }
 
 // Puts a run's settings on the simulation screen's sliders, as a user
 // dragging each thumb to its place would.
 inline void setSliders(Form1& form, const RunInputs& run)
 {
-    const auto set = [&form](int number, int value) {
-        form.findChild<QScrollBar*>(QStringLiteral("HScroll%1").arg(number))->setValue(value);
-    };
-    const LaunchSpec& a = run.first;
-    const LaunchSpec& b = run.second;
-    set(1, a.to), set(3, a.Xo), set(5, a.Yo), set(7, a.Vo), set(9, a.Oo), set(11, a.m), set(13, a.C);
-    set(2, b.to), set(4, b.Xo), set(6, b.Yo), set(8, b.Vo), set(10, b.Oo), set(12, b.m), set(15, b.C);
-    set(14, run.t);
+    const SliderValues values = sliderValuesOf(run);
+    for (std::size_t i = 0; i < kSliders.size(); ++i) {
+        form.findChild<QScrollBar*>(QString::fromUtf8(kSliders.at(i).name))->setValue(values.at(i));
+    }
 }
 
 }  // namespace balvento::testing

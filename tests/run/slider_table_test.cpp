@@ -32,6 +32,7 @@ TEST(SliderTable, EachSliderSetsTheFieldItNamesAndNoOther)
         SliderValues values{};
         values.at(i) = kSliders.at(i).range.maximum;
         const RunInputs in = runInputsOf(values);
+        EXPECT_EQ(sliderValuesOf(in), values);
         for (const SliderSpec& other : kSliders) {
             const int expected = std::string(other.field) == kSliders.at(i).field ? kSliders.at(i).range.maximum : 0;
             EXPECT_EQ(fieldOf(in, other.field), expected) << kSliders.at(i).name << " read as " << other.field;

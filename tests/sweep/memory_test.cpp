@@ -3,8 +3,6 @@
 // checked for leaks when the process ends.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -14,49 +12,17 @@
 #include <vector>
 
 #include "run/run.h"
-#include "sweep/random_settings.h"
 #include "run/slider_table.h"
+#include "support/keeping_canvas.h"
+#include "support/resident_memory.h"
+#include "sweep/random_settings.h"
 
 namespace balvento::sweep {
 namespace {
 
-// Resident set size, from the second field of /proc/self/statm (in pages).
-std::int64_t residentBytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    std::int64_t size = 0;
-    std::int64_t resident = 0;
-    statm >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
-// Keeps what a screen keeps between runs: the points, the scale numbers and
-// the captions.
-class KeepingCanvas : public PlotCanvas {
-public:
-    std::vector<SurfacePoint> points;
-    std::vector<std::string> texts;
-
-protected:
-    void paintClear() override
-    {
-        points.clear();
-        texts.clear();
-    }
-    void paintLine(SurfacePoint, SurfacePoint) override {}
-    void paintPoint(float x, float y, Rgb) override { points.push_back({x, y}); }
-    void paintText(SurfacePoint, std::string_view text) override { texts.emplace_back(text); }
-};
-
-class KeepingReadout : public ReadoutSink {
-public:
-    std::array<std::string, 8> captions;
-
-    void setCaption(ReadoutLabel label, std::string_view text) override
-    {
-        captions[static_cast<std::size_t>(label)].assign(text);
-    }
-};
+using testing::KeepingCanvas;
+using testing::KeepingReadout;
+using testing::residentBytes;
 
 // Random settings that mostly pass the gate: both launches before the end.
 RunInputs drawableRun(SplitMix64& rng)

@@ -19,6 +19,7 @@ using balvento::Form1;
 using balvento::PlotSurface;
 using balvento::testing::child;
 using balvento::testing::partOf;
+using balvento::testing::rasterIsBlank;
 using balvento::testing::twips;
 
 namespace {
@@ -27,18 +28,6 @@ const char* const kEchoLabels[] = {"Label13", "Label14", "Label15", "Label16", "
                                    "Label21", "Label22", "Label23", "Label24", "Label25", "Label26", "Label41"};
 const char* const kReadoutLabels[] = {"Label27", "Label28", "Label29", "Label30",
                                       "Label35", "Label36", "Label37", "Label38"};
-
-bool rasterIsBlank(const PlotSurface& plot)
-{
-    const QImage& raster = plot.raster();
-    const QRgb background = plot.palette().color(QPalette::Window).rgb();
-    for (int y = 0; y < raster.height(); ++y) {
-        for (int x = 0; x < raster.width(); ++x) {
-            if (raster.pixel(x, y) != background) return false;
-        }
-    }
-    return true;
-}
 
 // One user action on a scroll bar, by its name in the tables below.
 void act(QScrollBar* bar, const QString& action)

@@ -23,44 +23,27 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "gui/gui_support.h"
 #include "gui/screens/form1.h"
 #include "gui/screens/form2.h"
 #include "gui/screens/navigation.h"
 #include "gui/widgets/plot_surface.h"
 #include "run/run.h"
-#include "gui/gui_support.h"
+#include "run/slider_table.h"
 #include "support/recording_canvas.h"
+#include "support/split_mix64.h"
 
 using balvento::Form1;
 using balvento::Navigation;
 using balvento::RunResult;
 using balvento::testing::child;
 using balvento::testing::partOf;
+using balvento::testing::plotIsBlank;
 using balvento::testing::RecordingCanvas;
 using balvento::testing::RecordingReadout;
+using balvento::testing::SplitMix64;
 
 namespace {
-
-// SplitMix64: the same sequence everywhere, so a printed seed repeats a session.
-class Random {
-public:
-    explicit Random(std::uint64_t seed) : state_(seed) {}
-
-    std::uint64_t next()
-    {
-        state_ += 0x9E3779B97F4A7C15ULL;
-        std::uint64_t z = state_;
-        z = (z ^ (z >> 30U)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27U)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31U);
-    }
-
-    // In [0, n).
-    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
-
-private:
-    std::uint64_t state_;
-};
 
 QtMessageHandler previousHandler = nullptr;
 
@@ -71,8 +54,6 @@ std::uint64_t settingFromEnvironment(const char* name, std::uint64_t fallback)
     return ok ? value : fallback;
 }
 
-// Each slider's echo label, by slider number 1..15.
-constexpr std::array<int, 16> kEchoOf{0, 13, 16, 14, 18, 15, 20, 17, 21, 19, 22, 23, 26, 24, 25, 41};
 constexpr std::array<const char*, 8> kReadout{"Label27", "Label28", "Label29", "Label30",
                                               "Label35", "Label36", "Label37", "Label38"};
 
@@ -86,13 +67,6 @@ QStringList readoutOf(const Form1& form)
     QStringList texts;
     for (const char* name : kReadout) texts << child<QLabel>(&form, name)->text();
     return texts;
-}
-
-QImage blankRaster(const Form1& form)
-{
-    QImage blank = form.plot().raster().copy();
-    blank.fill(form.plot().palette().color(QPalette::Window));
-    return blank;
 }
 
 void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
@@ -300,14 +274,11 @@ private:
         if (titleShown == simulationShown) return fail("not exactly one screen shown");
         if (simulation == nullptr) return true;
 
-        for (int number = 1; number <= 15; ++number) {
-            const QString value = QString::number(slider(*simulation, number)->value());
-            const QString echo =
-                child<QLabel>(simulation,
-                              qPrintable(QStringLiteral("Label%1").arg(kEchoOf.at(static_cast<std::size_t>(number)))))
-                    ->text();
+        for (const balvento::SliderSpec& spec : balvento::kSliders) {
+            const QString value = QString::number(child<QScrollBar>(simulation, spec.name)->value());
+            const QString echo = child<QLabel>(simulation, spec.echo)->text();
             if (echo != value)
-                return fail(QStringLiteral("HScroll%1 is at %2, its echo shows %3").arg(number).arg(value, echo));
+                return fail(QStringLiteral("%1 is at %2, its echo shows %3").arg(spec.name, value, echo));
         }
         if (!checkRun(*simulation)) return false;
 
@@ -326,8 +297,7 @@ private:
             if (readoutOf(*simulation) != QStringList(static_cast<qsizetype>(kReadout.size()), QStringLiteral("0"))) {
                 return fail("a fresh screen's readout is not all 0");
             }
-            if (simulation->plot().raster() != blankRaster(*simulation))
-                return fail("a fresh screen's plot is not empty");
+            if (!plotIsBlank(*simulation)) return fail("a fresh screen's plot is not empty");
         }
         return true;
     }
@@ -339,7 +309,7 @@ private:
         RecordingReadout readout;
     };
 
-    Random random_;
+    SplitMix64 random_;
     std::unique_ptr<Navigation> navigation_;
     bool ended_ = false;
     int endCode_ = 0;

@@ -6,11 +6,7 @@
 // freed memory makes the resident size meaningless, so it is only reported).
 //
 //   BALVENTO_SCREEN_CYCLES   how many cycles after the warm-up (default 1000)
-#include <malloc.h>
-#include <unistd.h>
-
 #include <cstdint>
-#include <fstream>
 
 #include <QApplication>
 #include <QPushButton>
@@ -21,6 +17,7 @@
 #include "gui/screens/form2.h"
 #include "gui/screens/navigation.h"
 #include "gui/gui_support.h"
+#include "support/resident_memory.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define BALVENTO_ADDRESS_SANITIZER 1
@@ -33,23 +30,9 @@
 using balvento::Form1;
 using balvento::Navigation;
 using balvento::testing::child;
+using balvento::testing::residentBytes;
 
 namespace {
-
-// Resident set size, from the second field of /proc/self/statm (in pages),
-// after the allocator has handed its free pages back to the system: a closed
-// screen's window buffer (1.5 MiB) freed in the middle of the heap otherwise
-// stays resident or not depending on what was allocated around it, which is
-// no growth of the program's own.
-std::int64_t residentBytes()
-{
-    malloc_trim(0);
-    std::ifstream statm("/proc/self/statm");
-    std::int64_t size = 0;
-    std::int64_t resident = 0;
-    statm >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
 
 // The offscreen platform says so at every "Continuar".
 QtMessageHandler previousHandler = nullptr;

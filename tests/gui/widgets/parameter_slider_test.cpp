@@ -8,9 +8,11 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "gui/gui_support.h"
 #include "gui/widgets/parameter_slider.h"
 
 using balvento::ParameterSlider;
+using balvento::testing::firstDifference;
 
 namespace {
 
@@ -58,15 +60,7 @@ struct Pair {
     QString difference()
     {
         plain->framed = slider->hasFocus();
-        const QImage shown = slider->grab().toImage();
-        const QImage expected = plain->grab().toImage();
-        if (shown.size() != expected.size()) return QStringLiteral("sizes differ");
-        for (int y = 0; y < shown.height(); ++y) {
-            for (int x = 0; x < shown.width(); ++x) {
-                if (shown.pixel(x, y) != expected.pixel(x, y)) return QStringLiteral("pixel %1,%2 %3 %4").arg(x).arg(y).arg(shown.pixel(x, y), 0, 16).arg(expected.pixel(x, y), 0, 16);
-            }
-        }
-        return {};
+        return firstDifference(slider->grab().toImage(), plain->grab().toImage());
     }
 };
 
@@ -84,7 +78,8 @@ private slots:
         QCOMPARE(pair.difference(), QString());
         for (const int value : {-100, -35, 0, 1, 99, 100}) {
             pair.setValue(value);
-            QVERIFY2(pair.difference().isEmpty(), qPrintable(QStringLiteral("value %1: %2").arg(value).arg(pair.difference())));
+            QVERIFY2(pair.difference().isEmpty(),
+                     qPrintable(QStringLiteral("value %1: %2").arg(value).arg(pair.difference())));
         }
         // With the focus and without: the frame comes and goes.
         pair.slider->setFocus();

@@ -11,9 +11,11 @@
 #include <QPen>
 #include <QTest>
 
+#include "gui/gui_support.h"
 #include "gui/widgets/plot_surface.h"
 
 using balvento::PlotSurface;
+using balvento::testing::firstDifference;
 
 namespace {
 
@@ -65,18 +67,6 @@ private:
     QImage image_;
     QPainter painter_;
 };
-
-// The first pixel where two rasters differ, for the failure message.
-QString firstDifference(const QImage& shown, const QImage& expected)
-{
-    if (shown.size() != expected.size()) return QStringLiteral("sizes differ");
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            if (shown.pixel(x, y) != expected.pixel(x, y)) return QStringLiteral("device pixel %1,%2").arg(x).arg(y);
-        }
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -175,7 +165,10 @@ private slots:
                     const QPoint logical(static_cast<int>(x / ratio), static_cast<int>(y / ratio));
                     if (!border.contains(logical)) continue;
                     QVERIFY2(shown.pixel(x, y) == expected.pixel(x, y),
-                             qPrintable(QStringLiteral("device pixel %1,%2%3").arg(x).arg(y).arg(recoloured ? ", recoloured" : "")));
+                             qPrintable(QStringLiteral("device pixel %1,%2%3")
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(recoloured ? ", recoloured" : "")));
                 }
             }
         }
