@@ -33,7 +33,7 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # time or what the screens assume, so those are named here and merged in:
 # the Arial-compatible fonts the captions are laid out with and Qt's own
 # Spanish texts (standard dialogs and buttons). The window icon and the
-# emblem are pictures inside the program, so no SVG module is needed.
+# emblem are PNG resources inside the program, so no SVG module is needed.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
 # Qt reaches Wayland through XWayland without it, natively with it.

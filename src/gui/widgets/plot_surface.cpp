@@ -19,16 +19,19 @@ QPointF pixelCentre(SurfacePoint at)
     return {surfacePixel(at.x) + 0.5, surfacePixel(at.y) + 0.5};
 }
 
-// The device pixels [first, last) that cover surface pixel p at a ratio: at
-// a fractional ratio every device pixel belongs to exactly one surface pixel.
+// The device pixels [first, last) that cover surface pixel p at a ratio: the
+// pixel's edges rounded to the nearest device pixel edge, which is what the
+// painter fills for a rectangle and covers with a line one pixel wide, so that
+// at a fractional ratio points, lines and numbers share one grid. For
+// 0 <= p < n the span lies inside a raster of ceil(n * ratio) pixels.
 struct DeviceSpan {
     int first;
     int last;
 };
 
-DeviceSpan deviceSpan(int p, qreal ratio, int limit)
+DeviceSpan deviceSpan(int p, qreal ratio)
 {
-    return {static_cast<int>(std::floor(p * ratio)), std::min(static_cast<int>(std::floor((p + 1) * ratio)), limit)};
+    return {static_cast<int>(std::floor(p * ratio + 0.5)), static_cast<int>(std::floor((p + 1) * ratio + 0.5))};
 }
 
 }  // namespace
@@ -58,18 +61,29 @@ void PlotSurface::paintEvent(QPaintEvent* event)
 {
     // The border, as the style draws it.
     QFrame::paintEvent(event);
+    // The plot over the device pixels that lie wholly inside the border. At a
+    // fractional ratio the pixels along the interior's edge are shared with
+    // the border, and the border keeps them, whole on all four sides.
+    const qreal ratio = devicePixelRatioF();
+    const QRect interior = contentsRect();
+    const auto inward = [ratio](int edge) { return std::ceil(edge * ratio) / ratio; };
+    const auto outward = [ratio](int edge) { return std::floor(edge * ratio) / ratio; };
     QPainter painter(this);
-    // At a fractional ratio the raster's last device column and row may reach
-    // past the interior; the border stays whole over them.
-    painter.setClipRect(contentsRect());
-    painter.drawImage(contentsRect().topLeft(), raster_);
+    painter.setClipRect(
+        QRectF(QPointF(inward(interior.left()), inward(interior.top())),
+               QPointF(outward(interior.left() + interior.width()), outward(interior.top() + interior.height()))));
+    painter.drawImage(interior.topLeft(), raster_);
 }
 
 void PlotSurface::paintClear()
 {
-    // A fresh raster, so this is also where the plot follows the window to a
-    // screen of another pixel ratio.
-    raster_ = blankRaster();
+    // A fresh raster only when the window has moved to a screen of another
+    // pixel ratio; otherwise the same one, filled.
+    if (raster_.devicePixelRatio() == devicePixelRatioF()) {
+        raster_.fill(palette().color(QPalette::Window));
+    } else {
+        raster_ = blankRaster();
+    }
     update();
 }
 
@@ -90,14 +104,23 @@ void PlotSurface::paintPoint(float x, float y, Rgb colour)
     const int row = surfacePixel(y);
     if (column < 0 || row < 0 || column >= kInterior.width() || row >= kInterior.height()) return;
     const qreal ratio = raster_.devicePixelRatio();
-    const DeviceSpan columns = deviceSpan(column, ratio, raster_.width());
-    const DeviceSpan rows = deviceSpan(row, ratio, raster_.height());
+    const DeviceSpan columns = deviceSpan(column, ratio);
+    const DeviceSpan rows = deviceSpan(row, ratio);
     const QRgb pixel = qRgb(colour.r, colour.g, colour.b);
+    if (ratio == 1.0) {
+        // The span of one pixel, without working it out.
+        reinterpret_cast<QRgb*>(raster_.scanLine(row))[column] = pixel;
+        return;
+    }
+    // No update() for each of a run's thousands of points: a run that draws
+    // starts with a clear, which has asked for the repaint, and the whole run
+    // is done before the event loop paints.
+    uchar* const bits = raster_.bits();
+    const qsizetype stride = raster_.bytesPerLine();
     for (int line = rows.first; line < rows.last; ++line) {
-        auto* const pixels = reinterpret_cast<QRgb*>(raster_.scanLine(line));
+        auto* const pixels = reinterpret_cast<QRgb*>(bits + line * stride);
         std::fill(pixels + columns.first, pixels + columns.last, pixel);
     }
-    update();
 }
 
 void PlotSurface::paintText(SurfacePoint at, std::string_view utf8)

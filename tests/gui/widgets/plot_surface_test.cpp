@@ -140,9 +140,6 @@ private slots:
     void borderLooksAsTheStyleDrawsIt()
     {
         PlotSurface surface(QStringLiteral("Picture1"), QPoint(0, 0), nullptr);
-        if (surface.devicePixelRatioF() != std::floor(surface.devicePixelRatioF())) {
-            QSKIP("at a fractional ratio the raster and the border share device pixels");
-        }
         for (const bool recoloured : {false, true}) {
             if (recoloured) {
                 // A change of theme: the border follows it.
@@ -158,19 +155,30 @@ private slots:
             const QImage shown = surface.grab().toImage().convertToFormat(QImage::Format_RGB32);
             const QImage expected = plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
             QCOMPARE(shown.size(), expected.size());
-            const QRegion border = QRegion(surface.rect()).subtracted(surface.contentsRect());
+            // Every device pixel not wholly inside the interior is the
+            // frame's: at a fractional ratio those along the interior's edge
+            // are shared, and the border must not be painted over there.
+            const QRectF interior(surface.contentsRect());
             const qreal ratio = shown.devicePixelRatio();
+            const QRgb background = surface.palette().color(QPalette::Window).rgb();
+            bool inked[4] = {false, false, false, false};  // left, top, right, bottom
             for (int y = 0; y < shown.height(); ++y) {
                 for (int x = 0; x < shown.width(); ++x) {
-                    const QPoint logical(static_cast<int>(x / ratio), static_cast<int>(y / ratio));
-                    if (!border.contains(logical)) continue;
+                    const QRectF covered(x / ratio, y / ratio, 1 / ratio, 1 / ratio);
+                    if (interior.contains(covered)) continue;
                     QVERIFY2(shown.pixel(x, y) == expected.pixel(x, y),
                              qPrintable(QStringLiteral("device pixel %1,%2%3")
                                             .arg(x)
                                             .arg(y)
                                             .arg(recoloured ? ", recoloured" : "")));
+                    if (expected.pixel(x, y) == background) continue;
+                    if (covered.left() < interior.left()) inked[0] = true;
+                    if (covered.top() < interior.top()) inked[1] = true;
+                    if (covered.right() > interior.right()) inked[2] = true;
+                    if (covered.bottom() > interior.bottom()) inked[3] = true;
                 }
             }
+            QVERIFY2(inked[0] && inked[1] && inked[2] && inked[3], "a side of the border is missing");
         }
     }
 

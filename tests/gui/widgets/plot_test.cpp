@@ -2,11 +2,14 @@
 // every trace point where the run put it, in its colour, one logical pixel
 // large at any device pixel ratio; refused runs change nothing at all.
 #include <cmath>
+#include <algorithm>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -25,6 +28,7 @@ using balvento::RunInputs;
 using balvento::RunResult;
 using balvento::testing::CanvasCall;
 using balvento::testing::child;
+using balvento::testing::firstDifference;
 using balvento::testing::launch;
 using balvento::testing::RecordingCanvas;
 using balvento::testing::RecordingReadout;
@@ -84,16 +88,54 @@ std::unique_ptr<Replay> replay(const RunInputs& run)
     return out;
 }
 
-// The device pixels of logical pixel (x, y), all of which must agree.
-bool blockIs(const QImage& raster, int x, int y, QRgb colour)
+// The device pixels [first, last) that the painter fills for logical pixel p
+// at a ratio: a point covers those, and so does a line one pixel wide.
+std::pair<int, int> deviceSpan(int p, qreal ratio)
 {
-    const int ratio = static_cast<int>(raster.devicePixelRatio());
-    for (int dy = 0; dy < ratio; ++dy) {
-        for (int dx = 0; dx < ratio; ++dx) {
-            if (raster.pixel(x * ratio + dx, y * ratio + dy) != colour) return false;
+    static std::map<qreal, std::vector<std::pair<int, int>>> known;
+    std::vector<std::pair<int, int>>& spans = known[ratio];
+    if (spans.empty()) {
+        const int length = std::max(kSurface.width(), kSurface.height());
+        QImage row(static_cast<int>(std::ceil((length + 1) * ratio)), 4, QImage::Format_RGB32);
+        row.setDevicePixelRatio(ratio);
+        for (int q = 0; q < length; ++q) {
+            row.fill(Qt::white);
+            QPainter(&row).fillRect(QRect(q, 0, 1, 1), Qt::black);
+            int first = 0;
+            while (row.pixel(first, 0) != qRgb(0, 0, 0)) ++first;
+            int last = first;
+            while (last < row.width() && row.pixel(last, 0) == qRgb(0, 0, 0)) ++last;
+            spans.emplace_back(first, last);
         }
     }
-    return true;
+    return spans.at(static_cast<std::size_t>(p));
+}
+
+int devicePixelsOf(int x, int y, qreal ratio)
+{
+    const auto [left, right] = deviceSpan(x, ratio);
+    const auto [top, bottom] = deviceSpan(y, ratio);
+    return (right - left) * (bottom - top);
+}
+
+// How many device pixels of logical pixel (x, y) have the colour.
+int devicePixelsIn(const QImage& raster, int x, int y, QRgb colour)
+{
+    const auto [left, right] = deviceSpan(x, raster.devicePixelRatio());
+    const auto [top, bottom] = deviceSpan(y, raster.devicePixelRatio());
+    int count = 0;
+    for (int dy = top; dy < bottom; ++dy) {
+        for (int dx = left; dx < right; ++dx) {
+            if (raster.pixel(dx, dy) == colour) ++count;
+        }
+    }
+    return count;
+}
+
+// Whether all device pixels of logical pixel (x, y) have the colour.
+bool blockIs(const QImage& raster, int x, int y, QRgb colour)
+{
+    return devicePixelsIn(raster, x, y, colour) == devicePixelsOf(x, y, raster.devicePixelRatio());
 }
 
 bool anyTraceColour(const QImage& raster)
@@ -130,7 +172,10 @@ void checkRasterAgainst(const QImage& raster, const RecordingCanvas& canvas)
         QVERIFY2(blockIs(raster, at.first, at.second, colour),
                  qPrintable(QStringLiteral("trace pixel %1,%2").arg(at.first).arg(at.second)));
     }
-    const int ratio = static_cast<int>(raster.devicePixelRatio());
+    int expectedDevicePixels = 0;
+    for (const auto& entry : expected) {
+        expectedDevicePixels += devicePixelsOf(entry.first.first, entry.first.second, raster.devicePixelRatio());
+    }
     int traceDevicePixels = 0;
     for (int y = 0; y < raster.height(); ++y) {
         for (int x = 0; x < raster.width(); ++x) {
@@ -138,7 +183,7 @@ void checkRasterAgainst(const QImage& raster, const RecordingCanvas& canvas)
             if (c == kBlueTrace || c == kRedTrace) ++traceDevicePixels;
         }
     }
-    QCOMPARE(traceDevicePixels, static_cast<int>(expected.size()) * ratio * ratio);
+    QCOMPARE(traceDevicePixels, expectedDevicePixels);
 
     for (const CanvasCall& line : canvas.ofKind(CanvasCall::Kind::Line)) {
         if (line.x1 == line.x2 && line.y1 == line.y2) continue;  // only moves the position
@@ -147,7 +192,8 @@ void checkRasterAgainst(const QImage& raster, const RecordingCanvas& canvas)
         for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x) {
             for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) {
                 if (expected.count({x, y}) == 0) {
-                    QVERIFY2(blockIs(raster, x, y, qRgb(0, 0, 0)), qPrintable(QStringLiteral("line pixel %1,%2").arg(x).arg(y)));
+                    QVERIFY2(blockIs(raster, x, y, qRgb(0, 0, 0)),
+                             qPrintable(QStringLiteral("line pixel %1,%2").arg(x).arg(y)));
                 }
             }
         }
@@ -185,7 +231,8 @@ private slots:
         Form1 form;
         // The raster follows the screen: 2 x 2 device pixels a point at ratio 2.
         QCOMPARE(form.plot().raster().devicePixelRatio(), form.devicePixelRatioF());
-        QCOMPARE(form.devicePixelRatioF(), qEnvironmentVariableIntValue("QT_SCALE_FACTOR") == 2 ? 2.0 : 1.0);
+        const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+        QCOMPARE(form.devicePixelRatioF(), scale.toDouble());
         // An earlier, different plot: the run must clear it away entirely.
         setSliders(form, inputs(launch(0, 50, 50, 30, 10), launch(0, -50, 0, 70, 85), 3));
         pressAceptar(form);
@@ -194,10 +241,14 @@ private slots:
         setSliders(form, run);
         pressAceptar(form);
         checkRasterAgainst(form.plot().raster(), expected->canvas);
-        // What the widget paints is that raster, pixel for pixel.
+        // What the widget paints is that raster, pixel for pixel, but for the
+        // last device column and row at a fractional ratio: the border's.
         auto* plot = child<PlotSurface>(&form, "Picture1");
         const QImage shown = plot->grab(plot->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
-        QVERIFY(shown == plot->raster());
+        const qreal ratio = plot->devicePixelRatioF();
+        const int shared = ratio == std::floor(ratio) ? 0 : 1;
+        const QRect inside = QRect(QPoint(0, 0), plot->raster().size()).adjusted(0, 0, -shared, -shared);
+        QCOMPARE(firstDifference(shown.copy(inside), plot->raster().copy(inside)), QString());
         QCOMPARE(expected->readout.captions.size(), std::size_t{8});
         for (const auto& [label, text] : expected->readout.captions) {
             QCOMPARE(child<QLabel>(&form, labelOf(label))->text(), QString::fromStdString(text));
