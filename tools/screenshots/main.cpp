@@ -1,9 +1,12 @@
 // Drives the real screens as a user would and saves what they show:
-//   balvento_screenshots OUTPUT_DIR
-// writes OUTPUT_DIR/titulo.png (the title screen) and OUTPUT_DIR/simulacion.png
-// (the simulation screen after "Aceptar"). Meant for a real X server such as
-// Xvfb; see scripts/screenshots.
+//   balvento_screenshots ACTIVITIES OUTPUT_DIR
+// writes OUTPUT_DIR/titulo.png (the title screen), then goes through every
+// step of every activity of the teachers' guide in order, setting the fifteen
+// sliders and pressing "Aceptar", and saves the simulation screen after each
+// step that names a screenshot. Meant for a real X server such as Xvfb; see
+// scripts/screenshots.
 #include <cstdio>
+#include <exception>
 
 #include <QApplication>
 #include <QDir>
@@ -14,20 +17,9 @@
 
 #include "gui/application/application_setup.h"
 #include "gui/screens/navigation.h"
+#include "guide/activities.h"
 
 namespace {
-
-// Two flights worth showing: a free one from the origin and a later, higher
-// one against the air.
-struct Setting {
-    const char* slider;
-    int value;
-};
-constexpr Setting kSettings[] = {
-    {"HScroll1", 0},  {"HScroll3", 0},   {"HScroll5", 0},  {"HScroll7", 35},  {"HScroll9", 60},
-    {"HScroll11", 0}, {"HScroll13", 0},  {"HScroll2", 1},  {"HScroll4", -40}, {"HScroll6", 20},
-    {"HScroll8", 45}, {"HScroll10", 35}, {"HScroll12", 4}, {"HScroll15", 1},  {"HScroll14", 7},
-};
 
 bool save(QWidget& window, const QDir& directory, const QString& file)
 {
@@ -38,17 +30,43 @@ bool save(QWidget& window, const QDir& directory, const QString& file)
     return true;
 }
 
+bool press(QWidget& screen, const char* button)
+{
+    auto* command = screen.findChild<QPushButton*>(QString::fromLatin1(button));
+    if (command == nullptr) return false;
+    QTest::mouseClick(command, Qt::LeftButton);
+    return true;
+}
+
+// Sets the sliders as the step says and presses "Aceptar".
+bool run(QWidget& simulation, const balvento::guide::Step& step)
+{
+    for (std::size_t i = 0; i < balvento::kSliderCount; ++i) {
+        auto* slider = simulation.findChild<QScrollBar*>(QString::fromLatin1(balvento::kSliders.at(i).name));
+        if (slider == nullptr) return false;
+        slider->setValue(step.sliders.at(i));
+    }
+    return press(simulation, "Command1");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 2) {
-        std::fprintf(stderr, "usage: balvento_screenshots OUTPUT_DIR\n");
+    if (arguments.size() != 3) {
+        std::fprintf(stderr, "usage: balvento_screenshots ACTIVITIES OUTPUT_DIR\n");
         return 2;
     }
-    QDir directory(arguments.at(1));
+    std::vector<balvento::guide::Activity> activities;
+    try {
+        activities = balvento::guide::loadActivities(arguments.at(1).toStdString());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "balvento_screenshots: %s\n", e.what());
+        return 1;
+    }
+    QDir directory(arguments.at(2));
     if (!directory.mkpath(QStringLiteral("."))) return 1;
 
     QTranslator qtSpanish;
@@ -59,14 +77,15 @@ int main(int argc, char* argv[])
     balvento::Form2& title = navigation.titleScreen();
     if (!save(title, directory, QStringLiteral("titulo.png"))) return 1;
 
-    QTest::mouseClick(title.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    if (!press(title, "Command1")) return 1;
     balvento::Form1* simulation = navigation.simulationScreen();
     if (simulation == nullptr) return 1;
-    for (const Setting& setting : kSettings) {
-        auto* slider = simulation->findChild<QScrollBar*>(QString::fromLatin1(setting.slider));
-        if (slider == nullptr) return 1;
-        slider->setValue(setting.value);
+    for (const balvento::guide::Activity& activity : activities) {
+        for (const balvento::guide::Step& step : activity.steps) {
+            if (!run(*simulation, step)) return 1;
+            if (step.screenshot.empty()) continue;
+            if (!save(*simulation, directory, QString::fromStdString(step.screenshot))) return 1;
+        }
     }
-    QTest::mouseClick(simulation->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-    return save(*simulation, directory, QStringLiteral("simulacion.png")) ? 0 : 1;
+    return 0;
 }

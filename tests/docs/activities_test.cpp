@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "guide/activities.h"
+
+namespace balvento::guide {
+namespace {
+
+// One drawn step, line by line, for the cases below to spoil.
+const std::string kGoodStep = "activity a\n"
+                              "step\n"
+                              "first to 0 Xo 1 Yo 2 Vo 3 Oo 4 m 5 C 6\n"
+                              "second to 7 Xo 8 Yo 9 Vo 10 Oo 11 m 12 C 13\n"
+                              "t 14\n"
+                              "result drawn\n"
+                              "readout first X 1.0 Y 2.0 V 3.0 O 4.0\n"
+                              "readout second X 5.0 Y 6.0 V 7.0 O 8.0\n"
+                              "y-scale 6 5 4 3 2 1\n"
+                              "x-scale 1 2 3 4 5 6\n"
+                              "terminal-speed first 8.2\n"
+                              "screenshot a-1.png\n";
+
+TEST(ActivitiesFile, ReadsEverySliderInTheSlidersOrder)
+{
+    std::istringstream in("# a comment\n" + kGoodStep + "step  # the same again, refused\n"
+                          "first to 0 Xo 1 Yo 2 Vo 3 Oo 4 m 5 C 6\n"
+                          "second to 7 Xo 8 Yo 9 Vo 10 Oo 11 m 12 C 13\n"
+                          "t 0\nresult refused\n");
+    const std::vector<Activity> activities = parseActivities(in, "x");
+    ASSERT_EQ(activities.size(), 1u);
+    ASSERT_EQ(activities[0].steps.size(), 2u);
+    const Step& step = activities[0].steps[0];
+    EXPECT_EQ(step.line, 3);
+    EXPECT_EQ(step.sliders, (SliderValues{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+    EXPECT_EQ(step.inputs().second.C, 13);
+    EXPECT_EQ(step.readout[1], (ReadoutRow{"5.0", "6.0", "7.0", "8.0"}));
+    EXPECT_EQ(step.yScale.front(), "6");
+    EXPECT_EQ(step.xScale.back(), "6");
+    ASSERT_EQ(step.terminalSpeeds.size(), 1u);
+    EXPECT_EQ(step.terminalSpeeds[0].projectile, 1);
+    EXPECT_EQ(step.screenshot, "a-1.png");
+    EXPECT_EQ(activities[0].steps[1].result, RunResult::Refused);
+    EXPECT_TRUE(activities[0].steps[1].yScale.empty());
+}
+
+struct Spoiled {
+    const char* name;
+    std::string from;  // a line of the good step
+    std::string to;    // what it becomes
+    const char* where;  // the line the message must name
+};
+
+void PrintTo(const Spoiled& s, std::ostream* os)
+{
+    *os << s.name;
+}
+
+class SpoiledActivities : public ::testing::TestWithParam<Spoiled> {};
+
+TEST_P(SpoiledActivities, AreRefusedWithTheirLine)
+{
+    const Spoiled& s = GetParam();
+    std::string text = kGoodStep;
+    const std::size_t at = text.find(s.from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, s.from.size(), s.to);
+    std::istringstream in(text);
+    try {
+        parseActivities(in, "x");
+        ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(std::string("x:") + s.where + ":", 0), 0u) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpoiledActivities,
+    ::testing::Values(Spoiled{"UnknownLine", "t 14\n", "t 14\nwind 3\n", "6"},
+                      Spoiled{"OutOfRange", "Oo 4 m", "Oo 91 m", "3"},
+                      Spoiled{"SlidersOutOfOrder", "to 0 Xo 1", "Xo 1 to 0", "3"},
+                      Spoiled{"NotANumber", "Vo 3 ", "Vo 3.5 ", "3"},
+                      Spoiled{"MissingSlider", "t 14\n", "", "11"},
+                      Spoiled{"DrawnWithoutReadout", "readout second X 5.0 Y 6.0 V 7.0 O 8.0\n", "", "11"},
+                      Spoiled{"ShortScale", "x-scale 1 2 3 4 5 6", "x-scale 1 2 3 4 5", "10"},
+                      Spoiled{"FirstStepDoesNotDraw", "result drawn", "result frame-only", "12"},
+                      Spoiled{"TerminalSpeedWithoutMass", "m 5 C 6", "m 0 C 6", "12"},
+                      Spoiled{"ScreenshotNotPng", "a-1.png", "a 1.jpg", "12"},
+                      Spoiled{"StepBeforeActivity", "activity a\n", "", "1"}),
+    [](const auto& tc) { return std::string(tc.param.name); });
+
+}  // namespace
+}  // namespace balvento::guide

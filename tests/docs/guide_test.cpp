@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "guide/activities.h"
+#include "guide/guide_text.h"
+#include "model/linear_drag.h"
+#include "plot/number_text.h"
+#include "support/recording_canvas.h"
+
+namespace balvento::guide {
+
+void PrintTo(const Activity& activity, std::ostream* os)
+{
+    *os << activity.name;
+}
+
+namespace {
+
+using balvento::testing::CanvasCall;
+using balvento::testing::RecordingCanvas;
+using balvento::testing::RecordingReadout;
+
+const std::string kDocs = BALVENTO_DOCS_DIR;
+const std::string kActivitiesFile = kDocs + "/actividades.txt";
+
+std::string contentsOf(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+const std::vector<Activity>& activities()
+{
+    static const std::vector<Activity> all = loadActivities(kActivitiesFile);
+    return all;
+}
+
+const std::string& guideText()
+{
+    static const std::string text = contentsOf(kDocs + "/guia-docente.md");
+    return text;
+}
+
+constexpr std::array<ReadoutLabel, 4> kFirstLabels{ReadoutLabel::Label27, ReadoutLabel::Label28,
+                                                   ReadoutLabel::Label29, ReadoutLabel::Label30};
+constexpr std::array<ReadoutLabel, 4> kSecondLabels{ReadoutLabel::Label35, ReadoutLabel::Label36,
+                                                    ReadoutLabel::Label37, ReadoutLabel::Label38};
+
+std::vector<std::string> textsOf(const RecordingCanvas& canvas)
+{
+    std::vector<std::string> texts;
+    for (const CanvasCall& call : canvas.ofKind(CanvasCall::Kind::Text)) texts.push_back(call.text);
+    return texts;
+}
+
+// Every step of an activity pressed in order on one screen, as a class would:
+// the readout labels carry over from step to step.
+class GuideActivity : public ::testing::TestWithParam<Activity> {};
+
+TEST_P(GuideActivity, EveryStepShowsWhatTheGuideSays)
+{
+    RecordingReadout readout;
+    for (const Step& step : GetParam().steps) {
+        SCOPED_TRACE(kActivitiesFile + ":" + std::to_string(step.line));
+        const RunInputs inputs = step.inputs();
+        const std::map<ReadoutLabel, std::string> before = readout.captions;
+        const std::size_t written = readout.order.size();
+        RecordingCanvas canvas;
+
+        ASSERT_EQ(runSimulation(inputs, canvas, readout), step.result);
+
+        if (step.result == RunResult::Drawn) {
+            for (std::size_t i = 0; i < 4; ++i) {
+                EXPECT_EQ(readout.captions[kFirstLabels.at(i)], step.readout[0].at(i));
+                EXPECT_EQ(readout.captions[kSecondLabels.at(i)], step.readout[1].at(i));
+            }
+            EXPECT_FALSE(canvas.pointsIn(kFirstTrace).empty());
+            EXPECT_FALSE(canvas.pointsIn(kSecondTrace).empty());
+        } else {
+            EXPECT_EQ(readout.captions, before);
+            EXPECT_EQ(readout.order.size(), written);
+            EXPECT_TRUE(canvas.ofKind(CanvasCall::Kind::Point).empty());
+        }
+
+        if (step.result == RunResult::Refused) {
+            EXPECT_TRUE(canvas.calls.empty());
+        } else {
+            // The frame prints the vertical scale from the top, then the
+            // horizontal one from the left.
+            std::vector<std::string> expected = step.yScale;
+            expected.insert(expected.end(), step.xScale.begin(), step.xScale.end());
+            EXPECT_EQ(textsOf(canvas), expected);
+        }
+
+        for (const TerminalSpeed& speed : step.terminalSpeeds) {
+            const LaunchSpec& spec = speed.projectile == 1 ? inputs.first : inputs.second;
+            EXPECT_EQ(numberText(LinearDrag::terminalSpeed(spec)), speed.text) << "projectile " << speed.projectile;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Activities, GuideActivity, ::testing::ValuesIn(activities()),
+                         [](const auto& tc) {
+                             std::string name = tc.param.name;
+                             for (char& ch : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             }
+                             return name;
+                         });
+
+TEST(GuideTables, AreTheOnesTheActivitiesAndSlidersWrite)
+{
+    const std::map<std::string, std::string> expected = tablesFor(activities());
+    const std::map<std::string, std::string> found = tablesIn(guideText());
+    for (const auto& [key, text] : expected) {
+        const auto in = found.find(key);
+        ASSERT_NE(in, found.end()) << "the guide has no table " << key;
+        EXPECT_EQ(in->second, text) << "the guide's table " << key
+                                    << " is stale: cmake --build --preset release --target guide_tables";
+    }
+    for (const auto& [key, text] : found) EXPECT_EQ(expected.count(key), 1u) << "nothing writes the table " << key;
+}
+
+// Decimal numbers as the program writes them, and as the guide quotes them.
+std::set<std::string> numbersIn(const std::string& text)
+{
+    static const std::regex number(R"(-?\d+\.\d+)");
+    std::set<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it) {
+        found.insert(it->str());
+    }
+    return found;
+}
+
+TEST(GuideText, QuotesOnlyNumbersItsTablesShow)
+{
+    std::string prose = guideText();
+    std::set<std::string> shown;
+    for (const auto& [key, text] : tablesIn(guideText())) {
+        const std::set<std::string> numbers = numbersIn(text);
+        shown.insert(numbers.begin(), numbers.end());
+        prose.erase(prose.find(text), text.size());
+    }
+    // The model's own constants: gravity and the value that stands for pi.
+    shown.insert({"9.8", "3.1416"});
+    for (const std::string& number : numbersIn(prose)) {
+        EXPECT_EQ(shown.count(number), 1u) << "the guide quotes " << number << ", which no table shows";
+    }
+}
+
+TEST(GuideText, ShowsOnlyScreenshotsThatExist)
+{
+    static const std::regex image(R"(\]\((screenshots/[^)]+)\))");
+    std::set<std::string> files;
+    for (auto it = std::sregex_iterator(guideText().begin(), guideText().end(), image); it != std::sregex_iterator();
+         ++it) {
+        files.insert((*it)[1].str());
+    }
+    for (const Activity& activity : activities()) {
+        for (const Step& step : activity.steps) {
+            if (!step.screenshot.empty()) {
+                EXPECT_EQ(files.count("screenshots/" + step.screenshot), 1u) << step.screenshot;
+            }
+        }
+    }
+    ASSERT_FALSE(files.empty());
+    for (const std::string& file : files) {
+        EXPECT_EQ(contentsOf(kDocs + "/" + file).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8))
+            << file << " is not a PNG picture";
+    }
+}
+
+}  // namespace
+}  // namespace balvento::guide
