@@ -1,5 +1,6 @@
 # What `cmake --install` puts on a machine: the program, its menu entry, its
-# AppStream metainfo and its icon in the hicolor theme.
+# AppStream metainfo, its icon in the hicolor theme, its man page and the
+# teachers' guide.
 include(GNUInstallDirs)
 
 # The one desktop id. The desktop entry, the metainfo and the icons are all
@@ -48,3 +49,22 @@ add_custom_command(
 add_custom_target(balvento_changelog ALL DEPENDS "${_balvento_changelog}")
 install(FILES "${PROJECT_SOURCE_DIR}/cmake/copyright" "${_balvento_changelog}"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/balvento")
+
+# Debian wants a man page for every program it puts on the path, compressed.
+set(_balvento_manpage "${PROJECT_BINARY_DIR}/doc/balvento.1.gz")
+add_custom_command(
+  OUTPUT "${_balvento_manpage}"
+  COMMAND "${CMAKE_COMMAND}" -E make_directory "${PROJECT_BINARY_DIR}/doc"
+  COMMAND "${BALVENTO_GZIP}" -9 -n -c "${PROJECT_SOURCE_DIR}/data/balvento.1" > "${_balvento_manpage}"
+  DEPENDS "${PROJECT_SOURCE_DIR}/data/balvento.1"
+  COMMENT "Compressing the man page")
+add_custom_target(balvento_manpage ALL DEPENDS "${_balvento_manpage}")
+install(FILES "${_balvento_manpage}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+
+# The teachers' guide with the screenshots it shows, beside the package's
+# other documents; the man page sends teachers there. Left uncompressed so
+# that any viewer opens it.
+install(FILES "${PROJECT_SOURCE_DIR}/docs/guia-docente.md" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/balvento")
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs/screenshots"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/balvento"
+        FILES_MATCHING PATTERN "*.png")

@@ -5,7 +5,6 @@ set(CPACK_PACKAGE_NAME "balvento")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "Tesmorel")
 set(CPACK_PACKAGE_CONTACT "Tesmorel <balvento@tesmorel.es>")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://balvento.tesmorel.es/")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "simula dos proyectiles, con y sin resistencia del aire")
 set(CPACK_PACKAGE_DESCRIPTION

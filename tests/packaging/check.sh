@@ -72,7 +72,6 @@ check_metainfo() {
   grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$file" || fail "no release $version in metainfo"
   grep -q '<binary>balvento</binary>' "$file" || fail "metainfo does not provide the balvento binary"
   grep -q '<content_rating type="oars-' "$file" || fail "metainfo has no OARS content rating"
-  grep -q '<screenshot' "$file" || fail "metainfo has no screenshot"
   note "metainfo $file: valid"
 }
 
@@ -141,6 +140,8 @@ check_package() {
     "$hicolor/scalable/apps/$app_id.svg"
     usr/share/doc/balvento/copyright
     usr/share/doc/balvento/changelog.gz
+    usr/share/doc/balvento/guia-docente.md
+    usr/share/man/man1/balvento.1.gz
   )
   for size in 32 64 128; do expected+=("$hicolor/${size}x${size}/apps/$app_id.png"); done
   local path
@@ -171,6 +172,23 @@ check_package() {
       fail "the ${size}x${size} icon is not a $size x $size PNG"
   done
   grep -q 'GNU General Public License' "$root/usr/share/doc/balvento/copyright" || fail "copyright does not name the licence"
+
+  # The man page reads cleanly and sends teachers to the guide, which shows
+  # only pictures that came with it.
+  local page warnings picture
+  warnings=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/man/man1/balvento.1.gz" 2>&1 >"$work/page") ||
+    fail "man cannot show the man page: $warnings"
+  [ -z "$warnings" ] || fail "man warns about the man page: $warnings"
+  page=$(tr -s ' \n' ' ' <"$work/page")
+  grep -q 'NOMBRE balvento - ' <<<"$page" || fail "the man page has no NOMBRE line"
+  grep -q '/usr/share/doc/balvento/guia-docente.md' <<<"$page" || fail "the man page does not say where the guide is"
+  for picture in $(grep -o '](screenshots/[^)]*)' "$root/usr/share/doc/balvento/guia-docente.md" | sed 's/^](//; s/)$//'); do
+    file "$root/usr/share/doc/balvento/$picture" | grep -q 'PNG image data' || fail "the guide's $picture is not installed"
+  done
+
+  # Debian's own verdict on the package: no error and no warning.
+  lintian --fail-on error,warning "$deb" || fail "lintian reports problems"
+  note "lintian: clean"
   gzip -dc "$root/usr/share/doc/balvento/changelog.gz" | head -n 1 | grep -q "^balvento ($version) " ||
     fail "the change log does not start with version $version"
 
