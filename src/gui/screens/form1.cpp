@@ -2,11 +2,14 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QWindow>
 
 #include "gui/accessibility/accessible_texts.h"
 #include "gui/application/twips.h"
@@ -16,7 +19,9 @@
 #include "gui/widgets/parameter_slider.h"
 #include "gui/widgets/plot_surface.h"
 #include "gui/widgets/value_label.h"
+#include "run/readout_reach.h"
 #include "run/slider_table.h"
+#include "gui/widgets/text_fit.h"
 
 namespace balvento {
 namespace {
@@ -101,6 +106,7 @@ Form1::Form1() : Screen(QStringLiteral("Form1"))
     buildCommands();
     picture1_ = new PlotSurface(QStringLiteral("Picture1"), QPoint(pixelsFromTwips(2520), pixelsFromTwips(2520)), this);
     describeSimulationScreen(*this);
+    fitTexts();
 
     setFixedSize(clientSizeFor(kOuterSize, *this));
 }
@@ -117,6 +123,7 @@ void Form1::buildPanel()
                                     rectFromTwips(place.echoX, place.y, place.echoWidth, kRowHeight), this);
         slider->echoInto(echo);
         sliders_.at(static_cast<std::size_t>(&spec - kSliders.data())) = slider;
+        echoes_.at(static_cast<std::size_t>(&spec - kSliders.data())) = echo;
     }
     for (const CaptionPlace& place : kCaptions) {
         auto* caption = new QLabel(QString::fromUtf8(place.text), this);
@@ -193,6 +200,47 @@ RunResult Form1::runSimulation()
     // The user's own decimal separator; the core never groups digits.
     const std::string separator = QLocale().decimalPoint().toStdString();
     return balvento::runSimulation(runInputs(), *picture1_, *readout_, separator);
+}
+
+void Form1::fitTexts()
+{
+    std::vector<TextNeed> readout;
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    for (std::size_t i = 0; i < readout_->labels().size(); ++i) {
+        const ReadoutRow row = rowOf(static_cast<ReadoutLabel>(i));
+        QStringList shapes;
+        for (const std::string& shape : widestShapes(row, separator)) shapes << QString::fromStdString(shape);
+        readout.push_back({readout_->labels().at(i), shapes});
+    }
+    const QFont readoutFont = fittingFont(font(), readout);
+    for (ValueLabel* label : readout_->labels()) label->setFont(readoutFont);
+
+    std::vector<TextNeed> echoes;
+    for (std::size_t i = 0; i < kSliders.size(); ++i) {
+        QStringList shapes;
+        for (const int end : {kSliders.at(i).range.minimum, kSliders.at(i).range.maximum}) {
+            shapes << QString::number(end).replace(QRegularExpression(QStringLiteral("[0-9]")), QStringLiteral("D"));
+        }
+        echoes.push_back({echoes_.at(i), shapes});
+    }
+    const QFont echoFont = fittingFont(font(), echoes);
+    for (ValueLabel* label : echoes_) label->setFont(echoFont);
+}
+
+void Form1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LocaleChange) fitTexts();
+    Screen::changeEvent(event);
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    // A screen of another pixel ratio lays text out a little differently.
+    if (!watchingScreen_ && windowHandle() != nullptr) {
+        connect(windowHandle(), &QWindow::screenChanged, this, &Form1::fitTexts);
+        watchingScreen_ = true;
+    }
+    Screen::showEvent(event);
 }
 
 void Form1::keyPressEvent(QKeyEvent* event)

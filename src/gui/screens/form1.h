@@ -16,6 +16,7 @@ namespace balvento {
 class LabelReadout;
 class ParameterSlider;
 class PlotSurface;
+class ValueLabel;
 
 // The simulation screen: fifteen sliders with their echoes, "Aceptar" and
 // "Regresar", the readout block and the plot. A freshly built screen has
@@ -42,6 +43,8 @@ signals:
 protected:
     // Esc goes back as "Regresar" does; Enter runs "Aceptar" from any slider.
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // "Aceptar": one run on a snapshot of the sliders, on this thread, from
@@ -51,12 +54,18 @@ private:
     void buildPanel();
     void buildReadout();
     void buildCommands();
+    // Every number the readout and the echoes can show fits its box whole, in
+    // the screen's font, made smaller only as far as the widest one needs:
+    // for the font, the locale's decimal separator and the screen it is on.
+    void fitTexts();
 
     std::array<ParameterSlider*, 15> sliders_{};  // in the order of kSliders
     QPushButton* command1_ = nullptr;             // "Aceptar", the default button
     QPushButton* command4_ = nullptr;             // "Regresar"
     PlotSurface* picture1_ = nullptr;
     std::unique_ptr<LabelReadout> readout_;
+    std::array<ValueLabel*, 15> echoes_{};  // in the order of kSliders
+    bool watchingScreen_ = false;
 };
 
 }  // namespace balvento

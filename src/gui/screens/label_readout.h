@@ -17,6 +17,8 @@ public:
 
     void setCaption(ReadoutLabel label, std::string_view text) override;
 
+    const std::array<ValueLabel*, 8>& labels() const noexcept { return labels_; }
+
 private:
     std::array<ValueLabel*, 8> labels_;
 };

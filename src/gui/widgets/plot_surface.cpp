@@ -41,10 +41,23 @@ PlotSurface::PlotSurface(const QString& name, const QPoint& topLeft, QWidget* pa
     usePictureAccessibility();
     setObjectName(name);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    keepLight();
     const int border = frameWidth();
     setGeometry(QRect(topLeft, kInterior + QSize(2 * border, 2 * border)));
     setFixedSize(size());
     raster_ = blankRaster();
+}
+
+void PlotSurface::keepLight()
+{
+    // The frame's lines are black and the traces dark blue and dark red: on a
+    // dark theme's background they would vanish, so the surface then looks as
+    // on a light one, as the white value boxes do.
+    QPalette colours = palette();
+    if (colours.color(QPalette::Window).lightness() >= colours.color(QPalette::WindowText).lightness()) return;
+    colours.setColor(QPalette::Window, kLightBackground);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
 }
 
 QImage PlotSurface::blankRaster() const

@@ -37,6 +37,13 @@ protected:
     void paintText(SurfacePoint at, std::string_view utf8) override;
 
 private:
+    // The background of a light desktop theme, for the surface on a dark one.
+    static constexpr QRgb kLightBackground = 0xffefefef;
+
+    // A light background and dark numbers whatever the theme, chosen when the
+    // surface is made.
+    void keepLight();
+
     // A blank raster at the widget's present device pixel ratio.
     QImage blankRaster() const;
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
@@ -317,6 +318,57 @@ private slots:
         // 70.710548 with Spain's decimal comma, and no grouping anywhere.
         QCOMPARE(child<QLabel>(&form, "Label27")->text(), QStringLiteral("70,7"));
         for (const QString& text : readoutOf(form)) QCOMPARE(text.count(QLatin1Char(',')), 1);
+    }
+
+    void darkThemeKeepsThePlotReadable()
+    {
+        const QPalette light = QApplication::palette();
+        {
+            // A light theme: the surface keeps the desktop's colours.
+            Form1 form;
+            QCOMPARE(form.plot().palette().color(QPalette::Window), light.color(QPalette::Window));
+            QCOMPARE(form.plot().palette().color(QPalette::WindowText), light.color(QPalette::WindowText));
+        }
+        QPalette dark = light;
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            dark.setColor(group, QPalette::Window, QColor(53, 53, 53));
+            dark.setColor(group, QPalette::WindowText, QColor(230, 230, 230));
+            dark.setColor(group, QPalette::Base, QColor(42, 42, 42));
+            dark.setColor(group, QPalette::Text, QColor(230, 230, 230));
+        }
+        QApplication::setPalette(dark);
+        Form1 form;
+        QApplication::setPalette(light);
+        QCOMPARE(form.palette().color(QPalette::Window), QColor(53, 53, 53));
+
+        setSliders(form, inputs(launch(0, 0, 0, 20, 45), launch(0, 10, 0, 30, 60), 5));
+        pressAceptar(form);
+        const QImage& raster = form.plot().raster();
+        const QColor background = raster.pixelColor(raster.width() - 1, 0);
+        const QColor numbers = form.plot().palette().color(QPalette::WindowText);
+        // Contrast as the web's accessibility guidelines measure it: at least
+        // 3 to 1 for lines and marks, 4.5 to 1 for text.
+        const auto luminance = [](const QColor& c) {
+            const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const auto contrast = [&](const QColor& a, const QColor& b) {
+            const qreal la = luminance(a), lb = luminance(b);
+            return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+        };
+        QVERIFY(contrast(Qt::black, background) >= 3.0);
+        QVERIFY(contrast(QColor(kBlueTrace), background) >= 3.0);
+        QVERIFY(contrast(QColor(kRedTrace), background) >= 3.0);
+        QVERIFY(contrast(numbers, background) >= 4.5);
+        // The run drew on it: both traces and the black frame.
+        int blue = 0, red = 0, black = 0;
+        for (int y = 0; y < raster.height(); ++y) {
+            for (int x = 0; x < raster.width(); ++x) {
+                const QRgb c = raster.pixel(x, y);
+                blue += c == kBlueTrace, red += c == kRedTrace, black += c == qRgb(0, 0, 0);
+            }
+        }
+        QVERIFY(blue > 0 && red > 0 && black > 0);
     }
 
     void textStandsAtTheCurrentPositionOverTheDrawing()

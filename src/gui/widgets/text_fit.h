@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include <QFont>
+#include <QStringList>
+
+class QLabel;
+
+namespace balvento {
+
+// One label and the texts it must be able to show whole. A 'D' in a text
+// stands for any digit.
+struct TextNeed {
+    const QLabel* label;
+    QStringList texts;
+};
+
+// How wide a line of text a label shows whole in a font: its contents less its
+// margins and the indent Qt gives the text of a framed label.
+qreal textRoom(const QLabel& label, const QFont& font);
+
+// The size for labels that share one font: the screen's own, made smaller only
+// as far as every label needs to show each of its texts whole. The font has
+// only its size set, so that everything else follows the screen's font; it
+// sets nothing at all when the screen's own size fits.
+QFont fittingFont(const QFont& screenFont, const std::vector<TextNeed>& needs);
+
+}  // namespace balvento

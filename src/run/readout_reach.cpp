@@ -1,0 +1,63 @@
+#include "run/readout_reach.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "plot/number_text.h"
+
+namespace balvento {
+
+ReadoutRow rowOf(ReadoutLabel label) noexcept
+{
+    switch (label) {
+    case ReadoutLabel::Label27:
+    case ReadoutLabel::Label35:
+        return ReadoutRow::X;
+    case ReadoutLabel::Label28:
+    case ReadoutLabel::Label36:
+        return ReadoutRow::Y;
+    case ReadoutLabel::Label29:
+    case ReadoutLabel::Label37:
+        return ReadoutRow::V;
+    case ReadoutLabel::Label30:
+    case ReadoutLabel::Label38:
+        break;
+    }
+    return ReadoutRow::O;
+}
+
+ReadoutReach readoutReach(ReadoutRow row) noexcept
+{
+    // Both extremes of X, Y and V are free flights from the corners of the
+    // panel until t = 30: thrown at 100 straight down from (-100, -100), or
+    // flat from (100, ...); the highest point at t = 10 of a throw straight up
+    // from a height of 100. With 3.1416 for pi a throw at -90 degrees drifts a
+    // hair to the left. Resistance only ever slows a projectile down.
+    switch (row) {
+    case ReadoutRow::X:
+        return {-100.011, 3100.0};
+    case ReadoutRow::Y:
+        return {-7510.0, 610.0};
+    case ReadoutRow::V:
+        return {0.0, 394.0};
+    case ReadoutRow::O:
+        break;
+    }
+    // The one-argument arc tangent, or the fixed text for no horizontal motion.
+    return {-90.0, 90.0};
+}
+
+std::vector<std::string> widestShapes(ReadoutRow row, std::string_view decimalSeparator)
+{
+    const ReadoutReach reach = readoutReach(row);
+    std::vector<std::string> shapes;
+    for (const double extreme : {reach.lowest, reach.highest}) {
+        std::string shape = numberText(extreme, decimalSeparator);
+        std::replace_if(
+            shape.begin(), shape.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }, 'D');
+        if (std::find(shapes.begin(), shapes.end(), shape) == shapes.end()) shapes.push_back(shape);
+    }
+    return shapes;
+}
+
+}  // namespace balvento

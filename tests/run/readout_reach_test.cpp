@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <string>
+
+#include "plot/number_text.h"
+#include "run/readout_reach.h"
+#include "support/launch.h"
+#include "support/recording_canvas.h"
+
+namespace balvento {
+namespace {
+
+using testing::launch;
+using testing::RecordingReadout;
+
+std::string shapeOf(std::string text)
+{
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }, 'D');
+    return text;
+}
+
+// Every readout text over a grid of settings that holds the panel's corners
+// and both ends of every slider, projectile 1 against the air and projectile
+// 2 without: the lowest and highest text of each row, and whether each text
+// fits one of the row's widest shapes.
+TEST(ReadoutReach, IsWhatTheModelsReachAndBoundsEveryText)
+{
+    struct Seen {
+        double lowest = 1e9;
+        double highest = -1e9;
+    };
+    std::map<ReadoutRow, Seen> seen;
+    const int speeds[] = {0, 5, 10, 50, 95, 100};
+    const int angles[] = {-90, -89, -45, -1, 0, 1, 45, 89, 90};
+    const std::pair<int, int> drags[] = {{1, 1}, {1, 50}, {1, 200}, {10, 5}, {50, 2}, {100, 1}, {100, 200}};
+    long runs = 0;
+    for (const int Xo : {-100, 100}) {
+        for (const int Yo : {-100, 100}) {
+            for (const int Vo : speeds) {
+                for (const int Oo : angles) {
+                    for (int t = 1; t <= 30; ++t) {
+                        for (const auto& [m, C] : drags) {
+                            const RunInputs in{launch(0, Xo, Yo, Vo, Oo, m, C), launch(0, Xo, Yo, Vo, Oo), i16(t)};
+                            RecordingReadout readout;
+                            writeReadout(in, DragConfiguration::FirstDrag, readout);
+                            ++runs;
+                            for (const auto& [label, text] : readout.captions) {
+                                const ReadoutRow row = rowOf(label);
+                                const double value = std::stod(text);
+                                Seen& s = seen[row];
+                                s.lowest = std::min(s.lowest, value);
+                                s.highest = std::max(s.highest, value);
+                                const std::vector<std::string> shapes = widestShapes(row);
+                                const std::string& widest = text.front() == '-' ? shapes.front() : shapes.back();
+                                ASSERT_LE(shapeOf(text).size(), widest.size()) << text << " in row " << int(row);
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(runs, 2L * 2 * 6 * 9 * 30 * 7);
+    for (const ReadoutRow row : {ReadoutRow::X, ReadoutRow::Y, ReadoutRow::V, ReadoutRow::O}) {
+        const ReadoutReach reach = readoutReach(row);
+        EXPECT_EQ(numberText(seen[row].lowest), numberText(reach.lowest)) << int(row);
+        EXPECT_EQ(numberText(seen[row].highest), numberText(reach.highest)) << int(row);
+    }
+}
+
+TEST(ReadoutReach, ShapesAreTheExtremesDigitByDigit)
+{
+    EXPECT_EQ(widestShapes(ReadoutRow::X), (std::vector<std::string>{"-DDD.D", "DDDD.D"}));
+    EXPECT_EQ(widestShapes(ReadoutRow::Y, ","), (std::vector<std::string>{"-DDDD,D", "DDD,D"}));
+    EXPECT_EQ(widestShapes(ReadoutRow::V), (std::vector<std::string>{"D.D", "DDD.D"}));
+    EXPECT_EQ(widestShapes(ReadoutRow::O), (std::vector<std::string>{"-DD.D", "DD.D"}));
+    EXPECT_EQ(rowOf(ReadoutLabel::Label36), ReadoutRow::Y);
+    EXPECT_EQ(rowOf(ReadoutLabel::Label30), ReadoutRow::O);
+}
+
+}  // namespace
+}  // namespace balvento
