@@ -47,7 +47,21 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"FreeDownwards", launch(2, 0, 10, 30, -30), 6, {0, 103.92, -128.40, 10}, 5e-3},
         BoxCase{"DragDownwards", launch(2, 10, 10, 30, -30, 5, 2), 6, {10, 61.838305, -69.045106, 10}, 1e-6},
         BoxCase{"FreeStandingStart", launch(0, 5, 5, 0, 0), 4, {5, 5, -73.4, 5}, 5e-2},
-        BoxCase{"FreeHorizontal", launch(0, 0, 0, 20, 0), 5, {0, 100, -122.5, 0}, 1e-9}),
+        BoxCase{"FreeHorizontal", launch(0, 0, 0, 20, 0), 5, {0, 100, -122.5, 0}, 1e-9},
+        // The largest squares the sliders allow, worked by hand (to 0, Xo = Yo = 0, t 5):
+        //   theta = (30 x 3.1416) / 180 = 0.5236, s = 0.5000011, c = 0.8660248
+        //   E = exp(200 x (0 - 5) / 100) = exp(-10) = 0.0000454, F = 1 - E = 0.9999546
+        //   xEnd = (((100 x 100) x c) x F) / 200 = 8659.855 / 200 = 43.29927, so xMax = 43.29927
+        //   w = (100 x 9.8) / 200 = 4.9
+        //   yEnd = (0 - ((980 x 5) / 200)) + ((((4.9 + 50.00011) x 100) x F) / 200) = -24.5 + 27.44881 = 2.94881,
+        //     above the launch: the gain is not negative, so yMin = Yo = 0
+        //   L = ln(980 / (((100 x 200) x s) + 980)) = ln(980 / 10980.02) = -2.416280
+        //   tApex = 0 - ((100 x L) / 200) = 1.208140, before t
+        //   hApex = ((((100 x 100) x 9.8) x L) / (200 x 200)) + 0 + (((100 x 100) x s) / 200)
+        //         = -5.919886 + 25.000053 = 19.080167, so yMax = 19.080167
+        // C x C = 40000 does not fit in 16 bits: formed there it would read -25536, and yMax 34.27.
+        BoxCase{"DragWithTheLargestSquares", launch(0, 0, 0, 100, 30, 100, 200), 5, {0, 43.29927, 0, 19.080167},
+                1e-5}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(PlotBox, ExtentsThatAreLaunchCoordinatesAreExact)

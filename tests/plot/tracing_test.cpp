@@ -83,6 +83,18 @@ TEST(Tracing, BothLaunchedAlikeFromTheOrigin)
     EXPECT_EQ(blue.back().y1, static_cast<float>(4999.999999999999));
 }
 
+TEST(Tracing, DrawsProjectileOneDarkBlueAndProjectileTwoDarkRed)
+{
+    const RecordingCanvas canvas = traced({launch(0, 0, 0, 20, 45), launch(0, 10, 0, 30, 60, 4, 2), 5});
+    // A shade darker than the captions' (0, 0, 255) and (255, 0, 0).
+    const Rgb darkBlue{0, 0, 225};
+    const Rgb darkRed{225, 0, 0};
+    ASSERT_GE(canvas.calls.size(), 2u);
+    EXPECT_EQ(canvas.calls[0].colour, darkBlue);
+    EXPECT_EQ(canvas.calls[1].colour, darkRed);
+    EXPECT_EQ(canvas.pointsIn(darkBlue).size() + canvas.pointsIn(darkRed).size(), canvas.calls.size());
+}
+
 TEST(Tracing, LaunchSampleMapsAHairLeftOfTheArea)
 {
     const PlotBox box = computePlotBox(launch(0, 0, 0, 20, 45), 5);

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "plot/plot_box.h"
 #include "run/run.h"
 #include "support/recording_canvas.h"
 #include "support/launch.h"
@@ -59,6 +60,39 @@ struct GateCase {
     friend void PrintTo(const GateCase& c, std::ostream* os) { *os << c.name; }
 };
 
+struct GateEdge {
+    int firstTo, secondTo, t;
+    PlotBox combined;
+    bool passes;
+
+    friend void PrintTo(const GateEdge& c, std::ostream* os)
+    {
+        *os << c.firstTo << "," << c.secondTo << "," << c.t << " box " << c.combined.xMin << ".." << c.combined.xMax
+            << " x " << c.combined.yMin << ".." << c.combined.yMax;
+    }
+};
+
+class DrawingGate : public ::testing::TestWithParam<GateEdge> {};
+
+TEST_P(DrawingGate, OpensOnlyForLaunchesStrictlyBeforeTheEndAndABoxWithArea)
+{
+    const GateEdge& c = GetParam();
+    const RunInputs in{launch(c.firstTo, 0, 0, 20, 45), launch(c.secondTo, 0, 0, 20, 45), i16(c.t)};
+    EXPECT_EQ(passesDrawingGate(in, c.combined), c.passes);
+}
+
+constexpr PlotBox kSquare{0, 10, 0, 10};
+
+// Each test of the gate just passed, then just failed.
+INSTANTIATE_TEST_SUITE_P(
+    Edges, DrawingGate,
+    ::testing::Values(GateEdge{4, 4, 5, kSquare, true}, GateEdge{5, 4, 5, kSquare, false},
+                      GateEdge{4, 5, 5, kSquare, false}, GateEdge{0, 29, 30, kSquare, true},
+                      GateEdge{0, 30, 30, kSquare, false}, GateEdge{30, 0, 30, kSquare, false},
+                      GateEdge{0, 0, 1, {-1e-300, 0, 0, 10}, true}, GateEdge{0, 0, 1, {0, 0, 0, 10}, false},
+                      GateEdge{0, 0, 1, {0, 10, 0, 1e-300}, true},
+                      GateEdge{0, 0, 1, {0, 10, -0.0, 0.0}, false}));  // negative zero is zero
+
 class RefusedRun : public ::testing::TestWithParam<GateCase> {};
 
 TEST_P(RefusedRun, TouchesNeitherCanvasNorReadout)
@@ -75,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GateCase{"FreshScreen", {}},
                       GateCase{"FirstLaunchedAtTheEnd", {launch(3, 0, 0, 20, 45), launch(0, 0, 0, 20, 45), 3}},
                       GateCase{"SecondLaunchedAfterTheEnd", {launch(0, 0, 0, 20, 45), launch(9, 0, 0, 20, 45), 5}},
+                      // Projectile 1's path alone gives the box width and height.
+                      GateCase{"SecondLaunchedAtTheEnd", {launch(0, 0, 0, 20, 45), launch(5, -10, 30, 20, 45), 5}},
                       GateCase{"NoWidth", {launch(0, 7, 0, 0, 0), launch(0, 7, 50, 0, 0), 5}},
                       GateCase{"BothLaunchedAtTheEnd", {launch(5, 0, 3, 20, 0), launch(5, 0, 3, 20, 0), 5}},
                       GateCase{"BothMassless", {launch(0, 5, 5, 50, 45, 0, 10), launch(0, 5, 5, 50, 45, 0, 10), 5}},
