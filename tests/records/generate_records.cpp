@@ -88,6 +88,14 @@ std::vector<Corner> corners()
         {"drag-downwards", {worked, launch(2, 10, 10, 30, -30, 5, 2), 6}},
         {"scale-number-on-a-rounding-edge",
          {launch(0, 71, -67, 0, 30, 96, 192), launch(5, -92, -18, 49, -70, 19, 78), 18}},
+        // A single point that moves to the next float when a multiply and an
+        // add are rounded once instead of twice; three in 300000 random runs.
+        {"one-rounding-less-moves-a-point-1",
+         {launch(6, 78, -74, 41, 11, 55, 105), launch(14, 89, -3, 13, 20, 77, 38), 17}},
+        {"one-rounding-less-moves-a-point-2",
+         {launch(3, -65, 29, 28, -64, 36, 121), launch(4, -76, 19, 79, -16, 36, 181), 20}},
+        {"one-rounding-less-moves-a-point-3",
+         {launch(11, 68, 52, 88, 41, 7, 137), launch(12, 98, -21, 27, -82, 55, 91), 15}},
     };
 }
 

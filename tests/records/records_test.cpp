@@ -52,7 +52,15 @@ std::string mismatch(const StoredRun& run, const RunRecord& now)
         << "  sliders " << slidersText(run.inputs) << "\n"
         << "  stored: " << recordText(run.record) << "\n"
         << "  now:    " << recordText(now) << "\n"
-        << "  the first call that differs is among calls " << from << " to " << (from + kSpanLength - 1) << "\n";
+        << "  the first call that differs is ";
+    // Every span before this one matched, so when one of the runs has no call
+    // here it ends exactly here.
+    const std::size_t shorter = std::min(run.record.calls, now.calls);
+    if (from >= shorter) {
+        out << "call " << from << ", which only one of them makes\n";
+    } else {
+        out << "among calls " << from << " to " << std::min(from + kSpanLength - 1, shorter) << "\n";
+    }
     const std::vector<std::string> calls = listRun(run.inputs);
     const std::string file = "run_records.line" + std::to_string(run.line) + ".txt";
     std::ofstream listing(file);
