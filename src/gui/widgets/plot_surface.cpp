@@ -113,21 +113,21 @@ void PlotSurface::paintLine(SurfacePoint from, SurfacePoint to)
 
 void PlotSurface::paintPoint(float x, float y, Rgb colour)
 {
+    // No update() for each of a run's thousands of points: a run that draws
+    // starts with a clear, which has asked for the repaint, and the whole run
+    // is done before the event loop paints.
     const int column = surfacePixel(x);
     const int row = surfacePixel(y);
     if (column < 0 || row < 0 || column >= kInterior.width() || row >= kInterior.height()) return;
-    const qreal ratio = raster_.devicePixelRatio();
-    const DeviceSpan columns = deviceSpan(column, ratio);
-    const DeviceSpan rows = deviceSpan(row, ratio);
     const QRgb pixel = qRgb(colour.r, colour.g, colour.b);
+    const qreal ratio = raster_.devicePixelRatio();
     if (ratio == 1.0) {
         // The span of one pixel, without working it out.
         reinterpret_cast<QRgb*>(raster_.scanLine(row))[column] = pixel;
         return;
     }
-    // No update() for each of a run's thousands of points: a run that draws
-    // starts with a clear, which has asked for the repaint, and the whole run
-    // is done before the event loop paints.
+    const DeviceSpan columns = deviceSpan(column, ratio);
+    const DeviceSpan rows = deviceSpan(row, ratio);
     uchar* const bits = raster_.bits();
     const qsizetype stride = raster_.bytesPerLine();
     for (int line = rows.first; line < rows.last; ++line) {
