@@ -1,6 +1,11 @@
 # The Debian package that classrooms install: `cpack` in a configured and
-# built tree writes balvento_<version>_<arch>.deb.
-set(CPACK_GENERATOR "DEB")
+# built tree writes balvento_<version>_<arch>.deb. The Windows build writes an
+# installer and a zip instead (cmake/WindowsInstall.cmake).
+if(WIN32)
+  set(CPACK_GENERATOR "NSIS;ZIP")
+else()
+  set(CPACK_GENERATOR "DEB")
+endif()
 set(CPACK_PACKAGE_NAME "balvento")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "Tesmorel")

@@ -1,0 +1,57 @@
+# The Windows build: the program's icon and version resource, the DLLs every
+# program built here loads, and the tests run under Wine.
+enable_language(RC)
+
+# The MinGW run-time DLLs: the C++ library, the unwinder and POSIX threads.
+set(BALVENTO_MINGW_RUNTIME)
+foreach(_dll IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=${_dll}
+                  OUTPUT_VARIABLE _path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  if(NOT IS_ABSOLUTE "${_path}" OR NOT EXISTS "${_path}")
+    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${_dll} is")
+  endif()
+  get_filename_component(_path "${_path}" REALPATH)
+  list(APPEND BALVENTO_MINGW_RUNTIME "${_path}")
+endforeach()
+
+# The icon Windows shows for the program (Explorer, the Start menu, the task
+# bar), rendered from the one SVG at the sizes Explorer's views ask for; the
+# largest kept as PNG inside the .ico, as Windows reads it.
+find_program(BALVENTO_ICOTOOL icotool REQUIRED)
+set(_icon_svg "${PROJECT_SOURCE_DIR}/data/icons/balvento.svg")
+set(_icon_dir "${PROJECT_BINARY_DIR}/windows-icon")
+set(_icon_pngs)
+foreach(side IN ITEMS 16 24 32 48 64 128)
+  balvento_render_svg("${_icon_svg}" "${_icon_dir}/balvento-${side}.png" ${side} ${side})
+  list(APPEND _icon_pngs "${_icon_dir}/balvento-${side}.png")
+endforeach()
+balvento_render_svg("${_icon_svg}" "${_icon_dir}/balvento-256.png" 256 256)
+set(BALVENTO_WINDOWS_ICON "${_icon_dir}/balvento.ico")
+add_custom_command(
+  OUTPUT "${BALVENTO_WINDOWS_ICON}"
+  COMMAND "${BALVENTO_ICOTOOL}" --create --output "${BALVENTO_WINDOWS_ICON}" ${_icon_pngs}
+          "--raw=${_icon_dir}/balvento-256.png"
+  DEPENDS ${_icon_pngs} "${_icon_dir}/balvento-256.png"
+  COMMENT "Making the Windows icon"
+  VERBATIM)
+
+# The version resource (Explorer's Details tab) and the icon, linked into the
+# program.
+set(BALVENTO_WINDOWS_RESOURCE "${PROJECT_BINARY_DIR}/balvento.rc")
+configure_file("${CMAKE_CURRENT_LIST_DIR}/balvento.rc.in" "${BALVENTO_WINDOWS_RESOURCE}" @ONLY)
+set_source_files_properties("${BALVENTO_WINDOWS_RESOURCE}" PROPERTIES OBJECT_DEPENDS "${BALVENTO_WINDOWS_ICON}")
+
+# Tests run under Wine, in a Wine prefix of this build tree's own, made now so
+# that the test discovery after each link does not wait for it. They load the
+# run-time DLLs from where the compiler keeps them.
+set(_dll_dirs)
+foreach(_dll IN LISTS BALVENTO_MINGW_RUNTIME)
+  get_filename_component(_dir "${_dll}" DIRECTORY)
+  list(APPEND _dll_dirs "${_dir}")
+endforeach()
+list(REMOVE_DUPLICATES _dll_dirs)
+list(JOIN _dll_dirs ":" _dll_dirs)
+set(_wine "${PROJECT_SOURCE_DIR}/scripts/wine")
+set(BALVENTO_WINEPREFIX "${PROJECT_BINARY_DIR}/wine")
+set(CMAKE_CROSSCOMPILING_EMULATOR "${_wine};${BALVENTO_WINEPREFIX};${_dll_dirs}")
+execute_process(COMMAND "${_wine}" "${BALVENTO_WINEPREFIX}" "" COMMAND_ERROR_IS_FATAL ANY)
