@@ -13,6 +13,21 @@ foreach(_dll IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   get_filename_component(_path "${_path}" REALPATH)
   list(APPEND BALVENTO_MINGW_RUNTIME "${_path}")
 endforeach()
+# Shipped without their debugging sections (libstdc++ has 20 MB of them).
+set(BALVENTO_MINGW_RUNTIME_STRIPPED)
+foreach(_dll IN LISTS BALVENTO_MINGW_RUNTIME)
+  get_filename_component(_name "${_dll}" NAME)
+  set(_stripped "${PROJECT_BINARY_DIR}/windows-runtime/${_name}")
+  add_custom_command(
+    OUTPUT "${_stripped}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${PROJECT_BINARY_DIR}/windows-runtime"
+    COMMAND "${CMAKE_STRIP}" --strip-unneeded -o "${_stripped}" "${_dll}"
+    DEPENDS "${_dll}"
+    COMMENT "Stripping ${_name}"
+    VERBATIM)
+  list(APPEND BALVENTO_MINGW_RUNTIME_STRIPPED "${_stripped}")
+endforeach()
+add_custom_target(balvento_windows_runtime ALL DEPENDS ${BALVENTO_MINGW_RUNTIME_STRIPPED})
 
 # The icon Windows shows for the program (Explorer, the Start menu, the task
 # bar), rendered from the one SVG at the sizes Explorer's views ask for; the
@@ -35,11 +50,21 @@ add_custom_command(
   COMMENT "Making the Windows icon"
   VERBATIM)
 
-# The version resource (Explorer's Details tab) and the icon, linked into the
-# program.
+add_custom_target(balvento_windows_icon DEPENDS "${BALVENTO_WINDOWS_ICON}")
+
+# The version resource (Explorer's Details tab) and the icon.
 set(BALVENTO_WINDOWS_RESOURCE "${PROJECT_BINARY_DIR}/balvento.rc")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/balvento.rc.in" "${BALVENTO_WINDOWS_RESOURCE}" @ONLY)
-set_source_files_properties("${BALVENTO_WINDOWS_RESOURCE}" PROPERTIES OBJECT_DEPENDS "${BALVENTO_WINDOWS_ICON}")
+
+# balvento_windows_program(TARGET): TARGET becomes a window program, with no
+# console, that carries the icon and the version resource.
+function(balvento_windows_program target)
+  set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
+  target_sources(${target} PRIVATE "${BALVENTO_WINDOWS_RESOURCE}")
+  set_source_files_properties("${BALVENTO_WINDOWS_RESOURCE}" TARGET_DIRECTORY ${target}
+                              PROPERTIES OBJECT_DEPENDS "${BALVENTO_WINDOWS_ICON}")
+  add_dependencies(${target} balvento_windows_icon)
+endfunction()
 
 # Tests run under Wine, in a Wine prefix of this build tree's own, made now so
 # that the test discovery after each link does not wait for it. They load the

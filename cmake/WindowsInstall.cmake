@@ -6,8 +6,11 @@
 set(BALVENTO_APP_ID "es.tesmorel.Balvento")
 
 if(TARGET balvento)
+  # Qt's targets, its plugins among them, are seen only where Qt was found.
+  find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets)
   install(TARGETS balvento RUNTIME DESTINATION .)
-  install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets> ${BALVENTO_MINGW_RUNTIME}
+  install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+          ${BALVENTO_MINGW_RUNTIME_STRIPPED}
           DESTINATION .)
   # Qt looks for its plugins in the program's folder too.
   install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
@@ -30,7 +33,7 @@ endforeach()
 # one user under %LOCALAPPDATA%\Programs; run as administrator, for everyone
 # under Program Files. Its pages speak the language of Windows; the Start-menu
 # entries are in Spanish.
-set(CPACK_NSIS_PACKAGE_NAME "Balvento ${PROJECT_VERSION}")
+set(CPACK_NSIS_PACKAGE_NAME "Balvento")
 set(CPACK_NSIS_DISPLAY_NAME "Balvento")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "Balvento")
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Balvento")
@@ -42,30 +45,33 @@ set(CPACK_NSIS_URL_INFO_ABOUT "https://balvento.tesmorel.es/")
 set(CPACK_NSIS_CONTACT "balvento@tesmorel.es")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
-# CPack's script asks for an administrator and, for a plain user, proposes the
+# A 64-bit installer for a 64-bit program (and Wine runs it without its 32-bit
+# half). CPack's script asks for an administrator and, for a plain user, proposes the
 # Documents folder. A user's programs belong in %LOCALAPPDATA%\Programs: that is
 # the folder proposed on the first page shown, or taken by a silent install
 # (/S) unless /D names another.
 set(CPACK_NSIS_DEFINES "
+  Target amd64-unicode
   RequestExecutionLevel user
   !define MUI_CUSTOMFUNCTION_GUIINIT balventoUserFolder
   Function balventoUserFolder
-    StrCmp $SV_ALLUSERS \"JustMe\" 0 +3
-    StrCmp $IS_DEFAULT_INSTALLDIR \"1\" 0 +2
-    StrCpy $INSTDIR \"$LOCALAPPDATA\\\\Programs\\\\Balvento\"
+    StrCmp $SV_ALLUSERS 'JustMe' 0 +3
+    StrCmp $IS_DEFAULT_INSTALLDIR '1' 0 +2
+    StrCpy $INSTDIR '$LOCALAPPDATA\\\\Programs\\\\Balvento'
   FunctionEnd")
 set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "
   IfSilent 0 +3
   Call balventoUserFolder
-  SetOutPath \"$INSTDIR\"")
+  SetOutPath '$INSTDIR'")
 # The program's entry, with the program's description as its tip, and the
-# uninstaller's, in place of CPack's English \"Uninstall\".
+# uninstaller's, in place of CPack's English "Uninstall". (NSIS strings in
+# single quotes here: CPack does not carry double quotes through.)
 set(_menu "$SMPROGRAMS\\\\$STARTMENU_FOLDER")
 set(CPACK_NSIS_CREATE_ICONS_EXTRA "
-  CreateShortCut \"${_menu}\\\\Balvento.lnk\" \"$INSTDIR\\\\balvento.exe\" \"\" \"$INSTDIR\\\\balvento.exe\" 0 SW_SHOWNORMAL \"\" \"${PROJECT_DESCRIPTION}\"
-  CreateShortCut \"${_menu}\\\\Desinstalar Balvento.lnk\" \"$INSTDIR\\\\${CPACK_NSIS_UNINSTALL_NAME}.exe\"")
+  CreateShortCut '${_menu}\\\\Balvento.lnk' '$INSTDIR\\\\balvento.exe' '' '$INSTDIR\\\\balvento.exe' 0 SW_SHOWNORMAL '' '${PROJECT_DESCRIPTION}'
+  CreateShortCut '${_menu}\\\\Desinstalar Balvento.lnk' '$INSTDIR\\\\${CPACK_NSIS_UNINSTALL_NAME}.exe'")
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
-  Delete \"${_menu}\\\\Uninstall.lnk\"")
+  Delete '${_menu}\\\\Uninstall.lnk'")
 set(CPACK_NSIS_DELETE_ICONS_EXTRA "
-  Delete \"$SMPROGRAMS\\\\$MUI_TEMP\\\\Balvento.lnk\"
-  Delete \"$SMPROGRAMS\\\\$MUI_TEMP\\\\Desinstalar Balvento.lnk\"")
+  Delete '$SMPROGRAMS\\\\$MUI_TEMP\\\\Balvento.lnk'
+  Delete '$SMPROGRAMS\\\\$MUI_TEMP\\\\Desinstalar Balvento.lnk'")

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <cstdint>
+
+#ifdef _WIN32
+#include <windows.h>
+// After windows.h, which it needs.
+#include <psapi.h>
+#else
 #include <unistd.h>
 
-#include <cstdint>
 #include <fstream>
+#endif
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -15,9 +22,14 @@ namespace balvento::testing {
 // after the allocator has handed its free pages back to the system: a large
 // block freed in the middle of the heap otherwise stays resident or not
 // depending on what was allocated around it, which is no growth of the
-// program's own.
+// program's own. On Windows, the working set.
 inline std::int64_t residentBytes()
 {
+#ifdef _WIN32
+    PROCESS_MEMORY_COUNTERS counters{};
+    if (GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters) == 0) return -1;
+    return static_cast<std::int64_t>(counters.WorkingSetSize);
+#else
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
@@ -26,6 +38,7 @@ inline std::int64_t residentBytes()
     std::int64_t resident = 0;
     statm >> size >> resident;
     return resident * sysconf(_SC_PAGESIZE);
+#endif
 }
 
 }  // namespace balvento::testing

@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# Runs the Windows installer under Wine, silently, starts
+# the installed program on a virtual X screen, goes on to the simulation screen
+# with Enter, sets sliders from the keyboard, runs the simulation with Enter and
+# reads the readout block off a screenshot (OCR). Passes when it reads what the
+# core computes for the same sliders, and when uninstalling removes the program
+# and its Start-menu entries.
+#
+#   tests/windows/smoke.sh INSTALLER READOUT_OF WORK_DIR
+#
+# READOUT_OF: the readout_of program of a Linux build. WORK_DIR gets a fresh
+# Wine prefix and, on failure, the screenshot and what was read.
+set -euo pipefail
+
+installer="$(readlink -f "$1")"
+readout_of="$(readlink -f "$2")"
+mkdir -p "$3"
+work="$(cd "$3" && pwd)"
+here="$(cd "$(dirname "$0")" && pwd)"
+wine="$here/../../scripts/wine"
+
+if [ -z "${BALVENTO_SMOKE_DISPLAY_UP:-}" ]; then
+  # A screen of its own, large enough for the window at twice its size.
+  rm -rf "$work"
+  mkdir -p "$work"
+  unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+  export LANG=C.UTF-8 LC_ALL=C.UTF-8
+  exec env BALVENTO_SMOKE_DISPLAY_UP=1 xvfb-run --auto-servernum --server-args="-screen 0 1920x1200x24 -nolisten tcp" \
+    "$0" "$@"
+fi
+
+prefix="$work/wine"
+run() { "$wine" "$prefix" "" "$@"; }
+stop_wine() { WINEPREFIX="$prefix" /usr/lib/wine/wineserver --kill 2>/dev/null || true; }
+fail() {
+  echo "windows smoke test: $*" >&2
+  exit 1
+}
+
+# Wait up to 60 s for a visible window of the program other than those given.
+new_window() {
+  local id
+  for _ in $(seq 120); do
+    for id in $(xdotool search --onlyvisible --name '^Balvento\. Tesmorel\.$' 2>/dev/null || true); do
+      if [[ " $* " != *" $id "* ]]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.5
+  done
+  return 1
+}
+
+run
+# Arial, which the screens ask for, is Liberation Sans here, as its metrics
+# are. A screen of 192 dpi, where Qt draws at twice the size, and smoothed
+# text: digits the OCR reads.
+run reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null
+run reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f >/dev/null
+run reg add 'HKCU\Control Panel\Desktop' /v FontSmoothing /d 2 /f >/dev/null
+run reg add 'HKCU\Control Panel\Desktop' /v FontSmoothingType /t REG_DWORD /d 1 /f >/dev/null
+run "$installer" /S
+# Wine's user is an administrator, so the install is for everyone: under
+# Program Files, with the Start-menu entries of all users.
+windows_program_dir='C:\Program Files\Balvento'
+program_dir="$prefix/drive_c/Program Files/Balvento"
+menu_dir="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Balvento"
+[ -f "$program_dir/balvento.exe" ] || fail "the installer did not put balvento.exe in $program_dir"
+for entry in "Balvento.lnk" "Desinstalar Balvento.lnk"; do
+  [ -f "$menu_dir/$entry" ] || fail "no Start-menu entry $entry in $menu_dir"
+done
+[ ! -e "$menu_dir/Uninstall.lnk" ] || fail "CPack's English Start-menu entry was left"
+
+"$wine" "$prefix" "" "$program_dir/balvento.exe" >"$work/program.log" 2>&1 &
+program=$!
+trap stop_wine EXIT
+
+title=$(new_window) || fail "the title screen did not open"
+xdotool windowfocus --sync "$title"
+sleep 1
+xdotool key Return
+simulation=$(new_window "$title") || fail "Enter on the title screen did not open the simulation screen"
+xdotool windowfocus --sync "$simulation"
+sleep 1
+
+# Tab walks the sliders row by row: to, Xo, Yo, Vo and Oo of projectile 1,
+# the same of projectile 2, then m1, C1, C2, t and m2. End takes a slider to
+# its maximum, Right one small step up. The focus starts on the first.
+settings=(HScroll7=100 HScroll9=30 HScroll4=100 HScroll8=100 HScroll10=20 HScroll15=200 HScroll14=7 HScroll12=100)
+right() { for _ in $(seq "$1"); do keys+=(Right); done; }
+keys=(Tab Tab Tab End Tab)
+right 30
+keys+=(Tab Tab End Tab Tab End Tab)
+right 20
+keys+=(Tab Tab Tab End Tab)
+right 7
+keys+=(Tab End Return)
+xdotool key --delay 40 "${keys[@]}"
+
+shot="$work/simulation.png"
+# The readout's value boxes, each read alone: projectile 1's column 615
+# twips wide at x = 720, projectile 2's 735 wide at 1560, rows 255 high at
+# y = 3600, 4080, 4560 and 5040; 15 twips to a pixel at 96 dpi, so 7.5 here.
+# Inside the frame, enlarged for the OCR.
+read_box() {
+  local x=$(($1 * 2 / 15 + 3)) y=$(($2 * 2 / 15 + 3)) width=$(($3 * 2 / 15 - 6)) height=$((255 * 2 / 15 - 6))
+  convert "$shot" -crop "${width}x${height}+${x}+${y}" +repage -colorspace Gray -resize 200% \
+    -bordercolor white -border 20 "$work/box.png"
+  tesseract "$work/box.png" - --psm 7 -c tessedit_char_whitelist=0123456789.- 2>/dev/null | tr -d ' \n'
+}
+read_readout() {
+  local rows=(X Y V O) i y
+  for i in 0 1 2 3; do
+    y=$((3600 + 480 * i))
+    echo "${rows[i]} $(read_box 720 "$y" 615) $(read_box 1560 "$y" 735)"
+  done
+}
+"$readout_of" "${settings[@]}" >"$work/expected.txt"
+# The keys and the run take their time on a slow machine: read again for up
+# to 30 s.
+for _ in $(seq 30); do
+  import -window "$simulation" "$shot"
+  read_readout >"$work/read.txt"
+  if cmp -s "$work/expected.txt" "$work/read.txt"; then
+    break
+  fi
+  sleep 1
+done
+if ! diff -u "$work/expected.txt" "$work/read.txt" >&2; then
+  fail "the readout read off the screen (+) is not the core's (-); see $shot"
+fi
+
+stop_wine
+wait "$program" 2>/dev/null || true
+# In place (_?=), so that Wine waits for it to finish.
+run "$program_dir/desinstalar.exe" /S "_?=$windows_program_dir"
+[ ! -e "$program_dir/balvento.exe" ] || fail "uninstalling left balvento.exe"
+[ ! -e "$menu_dir/Balvento.lnk" ] || fail "uninstalling left the Start-menu entry"
+echo "windows smoke test: installed, ran, read the readout as the core computes it, uninstalled"
