@@ -41,8 +41,6 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME "balvento.exe")
 set(CPACK_NSIS_MUI_ICON "${BALVENTO_WINDOWS_ICON}")
 set(CPACK_NSIS_MUI_UNIICON "${BALVENTO_WINDOWS_ICON}")
 set(CPACK_NSIS_UNINSTALL_NAME "desinstalar")
-set(CPACK_NSIS_URL_INFO_ABOUT "https://balvento.tesmorel.es/")
-set(CPACK_NSIS_CONTACT "balvento@tesmorel.es")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 # A 64-bit installer for a 64-bit program (and Wine runs it without its 32-bit

@@ -3,8 +3,8 @@
 # the installed program on a virtual X screen, goes on to the simulation screen
 # with Enter, sets sliders from the keyboard, runs the simulation with Enter and
 # reads the readout block off a screenshot (OCR). Passes when it reads what the
-# core computes for the same sliders, and when uninstalling removes the program
-# and its Start-menu entries.
+# core computes for the same sliders, when a slider's context menu speaks
+# Spanish, and when uninstalling removes the program and its Start-menu entries.
 #
 #   tests/windows/smoke.sh INSTALLER READOUT_OF WORK_DIR
 #
@@ -131,10 +131,28 @@ if ! diff -u "$work/expected.txt" "$work/read.txt" >&2; then
   fail "the readout read off the screen (+) is not the core's (-); see $shot"
 fi
 
+# Qt's own texts in Spanish, from the qtbase_es.qm in the program's folder: a
+# slider's context menu, opened on the first slider (600, 600 twips, 975 by 255).
+eval "$(xdotool getwindowgeometry --shell "$simulation")"
+menu_x=$((X + (600 + 975 / 2) * 2 / 15))
+menu_y=$((Y + (600 + 255 / 2) * 2 / 15))
+xdotool mousemove "$menu_x" "$menu_y" click 3
+menu_read=""
+for _ in $(seq 10); do
+  sleep 1
+  import -window root -crop "800x600+$menu_x+$menu_y" "$work/menu.png"
+  menu_read=$(tesseract "$work/menu.png" - --psm 6 2>/dev/null || true)
+  if grep -q "Desplazar" <<<"$menu_read"; then
+    break
+  fi
+done
+grep -q "Desplazar" <<<"$menu_read" || fail "a slider's context menu is not in Spanish; see $work/menu.png"
+xdotool key Escape
+
 stop_wine
 wait "$program" 2>/dev/null || true
 # In place (_?=), so that Wine waits for it to finish.
 run "$program_dir/desinstalar.exe" /S "_?=$windows_program_dir"
 [ ! -e "$program_dir/balvento.exe" ] || fail "uninstalling left balvento.exe"
 [ ! -e "$menu_dir/Balvento.lnk" ] || fail "uninstalling left the Start-menu entry"
-echo "windows smoke test: installed, ran, read the readout as the core computes it, uninstalled"
+echo "windows smoke test: installed, ran, read the readout as the core computes it and Qt's texts in Spanish, uninstalled"
