@@ -3,7 +3,6 @@
 # plugins it loads, the MinGW run-time, Qt's Spanish texts and the licences.
 # The program finds everything next to itself, so the folder runs from
 # wherever it is unpacked.
-set(BALVENTO_APP_ID "es.tesmorel.Balvento")
 
 if(TARGET balvento)
   # Qt's targets, its plugins among them, are seen only where Qt was found.

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Runs the Windows installer under Wine, silently, starts
-# the installed program on a virtual X screen, goes on to the simulation screen
-# with Enter, sets sliders from the keyboard, runs the simulation with Enter and
-# reads the readout block off a screenshot (OCR). Passes when it reads what the
-# core computes for the same sliders, when a slider's context menu speaks
-# Spanish, and when uninstalling removes the program and its Start-menu entries.
+# Runs the Windows installer under Wine, silently, starts the installed program
+# on a virtual X screen, goes on to the simulation screen with Enter, sets
+# sliders from the keyboard, runs the simulation with Enter and reads the
+# readout block off a screenshot (OCR). Passes when it reads what the core
+# computes for the same sliders, when a slider's context menu speaks Spanish,
+# and when uninstalling removes the program and its Start-menu entries.
 #
 #   tests/windows/smoke.sh INSTALLER READOUT_OF WORK_DIR
 #
