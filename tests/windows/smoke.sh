@@ -4,7 +4,8 @@
 # sliders from the keyboard, runs the simulation with Enter and reads the
 # readout block off a screenshot (OCR). Passes when it reads what the core
 # computes for the same sliders, when a slider's context menu speaks Spanish,
-# and when uninstalling removes the program and its Start-menu entries.
+# when the zip beside the installer holds the same files, and when
+# uninstalling removes the program and its Start-menu entries.
 #
 #   tests/windows/smoke.sh INSTALLER READOUT_OF WORK_DIR
 #
@@ -71,6 +72,12 @@ for entry in "Balvento.lnk" "Desinstalar Balvento.lnk"; do
   [ -f "$menu_dir/$entry" ] || fail "no Start-menu entry $entry in $menu_dir"
 done
 [ ! -e "$menu_dir/Uninstall.lnk" ] || fail "CPack's English Start-menu entry was left"
+# The zip beside the installer holds the same folder, less the uninstaller.
+zip="${installer%.exe}.zip"
+if ! diff -u <(unzip -Z1 "$zip" | grep -v '/$' | sed 's|^[^/]*/||' | sort) \
+  <(cd "$program_dir" && find . -type f ! -name desinstalar.exe | sed 's|^\./||' | sort) >&2; then
+  fail "the zip (-) and the installed folder (+) differ"
+fi
 
 "$wine" "$prefix" "" "$program_dir/balvento.exe" >"$work/program.log" 2>&1 &
 program=$!
