@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "gui/accessibility/accessible_texts.h"
+#include "gui/accessibility/readout_group.h"
 #include "gui/application/twips.h"
 #include "gui/application/window_frame.h"
 #include "gui/screens/label_readout.h"
@@ -164,6 +165,9 @@ void Form1::buildReadout()
             new ValueLabel(labelName(place.number), rectFromTwips(place.x, place.y, place.width, kRowHeight), this);
     }
     readout_ = std::make_unique<LabelReadout>(labels);
+    // The whole block, captions included, with room for the focus frame
+    // above, below and to the right.
+    readoutGroup_ = new ReadoutGroup(labels, rectFromTwips(120, 3060, 2235, 2295), this);
 }
 
 void Form1::buildCommands()
@@ -171,7 +175,9 @@ void Form1::buildCommands()
     command1_ = new CommandButton(QStringLiteral("Command1"), QStringLiteral("Aceptar"),
                                   rectFromTwips(480, 6000, 1455, 375), this);
     setDefaultButton(command1_);
-    connect(command1_, &QPushButton::clicked, this, [this] { runSimulation(); });
+    connect(command1_, &QPushButton::clicked, this, [this] {
+        if (runSimulation() == RunResult::Drawn) readoutGroup_->announce();
+    });
 
     command4_ = new CommandButton(QStringLiteral("Command4"), QStringLiteral("Regresar"),
                                   rectFromTwips(480, 6960, 1455, 375), this);
@@ -186,6 +192,8 @@ void Form1::buildCommands()
     }
     setTabOrder(previous, command1_);
     setTabOrder(command1_, command4_);
+    // Then the readout, to be read again.
+    setTabOrder(command4_, readoutGroup_);
 }
 
 RunInputs Form1::runInputs() const

@@ -14,6 +14,7 @@ class QPushButton;
 namespace balvento {
 
 class LabelReadout;
+class ReadoutGroup;
 class ParameterSlider;
 class PlotSurface;
 class ValueLabel;
@@ -66,6 +67,7 @@ private:
     std::unique_ptr<LabelReadout> readout_;
     std::array<ValueLabel*, 15> echoes_{};  // in the order of kSliders
     bool watchingScreen_ = false;
+    ReadoutGroup* readoutGroup_ = nullptr;  // the readout, for the Tab key and screen readers
 };
 
 }  // namespace balvento

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "gui/accessibility/screen_accessibility.h"
 #include "gui/application/window_frame.h"
 
 namespace balvento {
@@ -22,8 +23,17 @@ bool isEnterKey(const QKeyEvent& event)
 
 Screen::Screen(const QString& name)
 {
+    // Before the first accessible interface of the window or its controls is
+    // asked for, which setting the caption already does.
+    useAccessibleInterfaces();
     setObjectName(name);
     dressWindow(*this);
+}
+
+void Screen::setVisible(bool visible)
+{
+    if (visible && !isVisible()) renewAccessibleObjects(*this);
+    QWidget::setVisible(visible);
 }
 
 void Screen::setDefaultButton(QPushButton* button)

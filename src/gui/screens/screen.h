@@ -17,6 +17,10 @@ class Screen : public QWidget {
 public:
     explicit Screen(const QString& name);
 
+    // Shown, the window and its controls are new to screen readers
+    // (renewAccessibleObjects()).
+    void setVisible(bool visible) override;
+
 signals:
     // The close box: the screen is about to be closed.
     void closing();

@@ -2,14 +2,14 @@
 
 #include <QPainter>
 
-#include "gui/accessibility/picture_accessibility.h"
+#include "gui/accessibility/screen_accessibility.h"
 
 namespace balvento {
 
 EmblemView::EmblemView(const QString& name, const QRect& place, QWidget* parent)
     : QWidget(parent), picture_(QStringLiteral(":/balvento/emblem.png"))
 {
-    usePictureAccessibility();
+    useAccessibleInterfaces();
     setObjectName(name);
     setGeometry(place);
 }

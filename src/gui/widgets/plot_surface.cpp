@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPen>
 
-#include "gui/accessibility/picture_accessibility.h"
+#include "gui/accessibility/screen_accessibility.h"
 
 namespace balvento {
 namespace {
@@ -38,7 +38,7 @@ DeviceSpan deviceSpan(int p, qreal ratio)
 
 PlotSurface::PlotSurface(const QString& name, const QPoint& topLeft, QWidget* parent) : QFrame(parent)
 {
-    usePictureAccessibility();
+    useAccessibleInterfaces();
     setObjectName(name);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     keepLight();

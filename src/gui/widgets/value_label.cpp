@@ -18,22 +18,11 @@ ValueLabel::ValueLabel(const QString& name, const QRect& place, QWidget* parent)
     setAutoFillBackground(true);
 }
 
-void ValueLabel::setMeaning(const QString& meaning)
-{
-    meaning_ = meaning;
-    nameAfterValue();
-}
-
 void ValueLabel::showValue(const QString& text)
 {
+    // A label without an accessible name of its own tells a listening screen
+    // reader that its name changed with its text.
     setText(text);
-    nameAfterValue();
-}
-
-void ValueLabel::nameAfterValue()
-{
-    // setAccessibleName() tells a listening screen reader of the change.
-    if (!meaning_.isEmpty()) setAccessibleName(meaning_ + QStringLiteral(": ") + text());
 }
 
 }  // namespace balvento

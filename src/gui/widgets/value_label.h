@@ -12,18 +12,9 @@ class ValueLabel final : public QLabel {
 public:
     ValueLabel(const QString& name, const QRect& place, QWidget* parent);
 
-    // What the value stands for, in words. A screen reader reads an accessible
-    // name instead of a label's text, so the name is this meaning followed by
-    // the value, and follows every value shown.
-    void setMeaning(const QString& meaning);
-    const QString& meaning() const noexcept { return meaning_; }
-
+    // A screen reader reads the box as what the value stands for, then the
+    // value: the accessibility layer names it (accessibleWordsOf()).
     void showValue(const QString& text);
-
-private:
-    void nameAfterValue();
-
-    QString meaning_;
 };
 
 }  // namespace balvento

@@ -1,23 +1,40 @@
 // What a screen reader reads out on both screens, and the tooltips that say
-// the same: every control that matters has a Spanish name and description.
+// the same: every control that matters has a Spanish name and description,
+// both windows are frames, the sliders are sliders with their values, and
+// the readout is one group whose name holds its values and that tells them
+// after a run that writes them. The session through a real accessibility bus
+// is atspi_session_test.py.
+#include <utility>
+
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 
+#include "gui/accessibility/readout_group.h"
 #include "gui/screens/form1.h"
 #include "gui/screens/form2.h"
 #include "gui/widgets/value_label.h"
 #include "gui/gui_support.h"
+#include "model/launch_spec.h"
+#include "support/launch.h"
 
 using balvento::Form1;
 using balvento::Form2;
+using balvento::ReadoutGroup;
+using balvento::ResultNotice;
+using balvento::RunInputs;
 using balvento::ValueLabel;
 using balvento::testing::child;
+using balvento::testing::setSliders;
 
 namespace {
+
+using balvento::testing::launch;
 
 const char* const kReadoutLabels[] = {"Label27", "Label28", "Label29", "Label30",
                                       "Label35", "Label36", "Label37", "Label38"};
@@ -32,12 +49,29 @@ QWidget* controlOf(QWidget& screen, const QString& name)
     return screen.objectName() == name ? &screen : screen.findChild<QWidget*>(name);
 }
 
-// The name as set, before a value label adds its value.
-QString meaningOf(QWidget* control)
+bool showActive(QWidget& window)
 {
-    if (auto* value = qobject_cast<ValueLabel*>(control)) return value->meaning();
-    return control->accessibleName();
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
 }
+
+// Counts the times a widget is shown.
+class ShowCounter final : public QObject {
+public:
+    explicit ShowCounter(QWidget* watched) { watched->installEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) ++shown;
+        return false;
+    }
+};
+
+// Projectile 1 at 20 and 45 degrees, t = 5: drawn and read out.
+const RunInputs kDrawn{launch(0, 0, 0, 20, 45), launch(0, 0, 0, 0, 0), 5};
 
 }  // namespace
 
@@ -110,11 +144,11 @@ private slots:
         QVERIFY(bar != nullptr);
         QVERIFY(label != nullptr);
 
+        // A slider, whose value is a number, not a scroll bar's place in a page.
         QAccessibleInterface* reader = accessibleOf(bar);
-        QCOMPARE(reader->role(), QAccessible::ScrollBar);
+        QCOMPARE(reader->role(), QAccessible::Slider);
         QCOMPARE(reader->text(QAccessible::Name), name);
         const QString description = reader->text(QAccessible::Description);
-        QCOMPARE(bar->accessibleDescription(), description);
         QVERIFY2(description.startsWith(caption), qPrintable(description));
         QVERIFY(description.contains(QStringLiteral("Números enteros ") + range + QLatin1Char('.')));
         QVERIFY(description.contains(QStringLiteral("Flechas: ") + steps));
@@ -122,14 +156,65 @@ private slots:
         // Hovering tells a student the same.
         QCOMPARE(bar->toolTip(), name + QLatin1Char('\n') + description);
 
+        // Its value, range and small step, as the keys move it.
+        QAccessibleValueInterface* value = reader->valueInterface();
+        QVERIFY(value != nullptr);
+        QCOMPARE(value->minimumValue().toInt(), bar->minimum());
+        QCOMPARE(value->maximumValue().toInt(), bar->maximum());
+        QCOMPARE(value->minimumStepSize().toInt(), bar->singleStep());
+        QCOMPARE(value->currentValue().toInt(), 0);
+
         // The echo is read as what it holds, then the value it shows now.
         QCOMPARE(accessibleOf(label)->role(), QAccessible::StaticText);
         QCOMPARE(accessibleOf(label)->text(QAccessible::Name), echoName + QStringLiteral(": 0"));
         QTest::keyClick(bar, Qt::Key_End);
+        QCOMPARE(value->currentValue().toInt(), bar->maximum());
         QCOMPARE(accessibleOf(label)->text(QAccessible::Name), echoName + QStringLiteral(": ") + label->text());
         QCOMPARE(label->text(), QString::number(bar->maximum()));
-        QVERIFY(!accessibleOf(label)->text(QAccessible::Description).isEmpty());
-        QCOMPARE(label->toolTip(), echoName + QLatin1Char('\n') + label->accessibleDescription());
+        const QString echoDescription = accessibleOf(label)->text(QAccessible::Description);
+        QVERIFY(!echoDescription.isEmpty());
+        QCOMPARE(label->toolTip(), echoName + QLatin1Char('\n') + echoDescription);
+    }
+
+    void slidersTakeWholeValuesInTheirRange_data()
+    {
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<double>("asked");
+        QTest::addColumn<int>("value");
+        QTest::newRow("any whole number, not only steps") << "HScroll3" << 7.0 << 7;
+        QTest::newRow("rounded") << "HScroll7" << 7.6 << 8;
+        QTest::newRow("rounded, negative") << "HScroll9" << -33.4 << -33;
+        QTest::newRow("held at the minimum") << "HScroll4" << -250.0 << -100;
+        QTest::newRow("held at the maximum") << "HScroll13" << 1000.0 << 200;
+    }
+
+    void slidersTakeWholeValuesInTheirRange()
+    {
+        QFETCH(QString, slider);
+        QFETCH(double, asked);
+        QFETCH(int, value);
+        Form1 form;
+        auto* bar = form.findChild<QScrollBar*>(slider);
+        QVERIFY(bar != nullptr);
+        accessibleOf(bar)->valueInterface()->setCurrentValue(asked);
+        QCOMPARE(bar->value(), value);
+        // Committed as a key would commit it: the echo follows.
+        QCOMPARE(child<QLabel>(&form, qPrintable(QString::fromLatin1(balvento::sliderNamed(slider.toStdString()).echo)))
+                     ->text(),
+                 QString::number(value));
+    }
+
+    void slidersStepThroughTheirActions()
+    {
+        Form1 form;
+        auto* bar = child<QScrollBar>(&form, "HScroll7");
+        QAccessibleActionInterface* actions = accessibleOf(bar)->actionInterface();
+        QVERIFY(actions != nullptr);
+        actions->doAction(QAccessibleActionInterface::increaseAction());
+        actions->doAction(QAccessibleActionInterface::increaseAction());
+        QCOMPARE(bar->value(), 2 * bar->singleStep());
+        actions->doAction(QAccessibleActionInterface::decreaseAction());
+        QCOMPARE(bar->value(), bar->singleStep());
     }
 
     void otherControlsAreNamedAndDescribed_data()
@@ -138,50 +223,52 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("said");  // words of the description
-        QTest::addColumn<bool>("tip");
-        const auto row = [](const char* screen, const char* control, const char* name, const char* said, bool tip) {
+        QTest::addColumn<QString>("tip");   // "": none; "name": the name, then the description; "description"
+        const auto row = [](const char* screen, const char* control, const char* name, const char* said,
+                            const char* tip) {
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(screen), QLatin1String(control))))
                 << QString::fromLatin1(screen) << QString::fromLatin1(control) << QString::fromUtf8(name)
-                << QString::fromUtf8(said) << tip;
+                << QString::fromUtf8(said) << QString::fromLatin1(tip);
         };
-        row("Form1", "Form1", "Balvento. Tesmorel.", "Pantalla de simulación", false);
-        row("Form1", "Label27", "Posición horizontal X del proyectil 1 en el instante final", "Aceptar", true);
-        row("Form1", "Label28", "Altura Y del proyectil 1 en el instante final", "un decimal", true);
-        row("Form1", "Label29", "Rapidez V del proyectil 1 en el instante final", "un decimal", true);
-        row("Form1", "Label30", "Dirección O del movimiento del proyectil 1 en el instante final", "En grados", true);
-        row("Form1", "Label35", "Posición horizontal X del proyectil 2 en el instante final", "un decimal", true);
-        row("Form1", "Label36", "Altura Y del proyectil 2 en el instante final", "un decimal", true);
-        row("Form1", "Label37", "Rapidez V del proyectil 2 en el instante final", "un decimal", true);
-        row("Form1", "Label38", "Dirección O del movimiento del proyectil 2 en el instante final", "En grados", true);
-        row("Form1", "captionTo", "to: tiempo de lanzamiento", "columna", true);
-        row("Form1", "captionXo", "Xo: posición horizontal de lanzamiento", "columna", true);
-        row("Form1", "captionYo", "Yo: altura de lanzamiento", "columna", true);
-        row("Form1", "captionVo", "Vo: rapidez de lanzamiento", "columna", true);
-        row("Form1", "captionOo", "Oo: ángulo de lanzamiento, en grados", "columna", true);
-        row("Form1", "captionM", "m: masa", "masas", true);
-        row("Form1", "captionC1", "C1: coeficiente de resistencia del aire del proyectil 1", "control", true);
-        row("Form1", "captionC2", "C2: coeficiente de resistencia del aire del proyectil 2", "control", true);
-        row("Form1", "captionT", "t: tiempo final, común a los dos proyectiles", "control", true);
-        row("Form1", "rowMarkerFirst", "Proyectil 1", "azul", true);
-        row("Form1", "rowMarkerSecond", "Proyectil 2", "roja", true);
-        row("Form1", "rowMarkerFirstLower", "Proyectil 1", "C2 y t", true);
-        row("Form1", "rowMarkerSecondLower", "Proyectil 2", "masa", true);
-        row("Form1", "readoutFirst", "Proyectil 1", "instante final", true);
-        row("Form1", "readoutSecond", "Proyectil 2", "instante final", true);
-        row("Form1", "readoutX", "X: posición horizontal", "instante final", true);
-        row("Form1", "readoutY", "Y: altura", "instante final", true);
-        row("Form1", "readoutV", "V: rapidez", "instante final", true);
-        row("Form1", "readoutO", "O: dirección del movimiento, en grados", "instante final", true);
-        row("Form1", "Command1", "Aceptar", "Dibuja el vuelo", true);
-        row("Form1", "Command4", "Regresar", "pantalla de título", true);
-        row("Form1", "Picture1", "Gráfico de las trayectorias", "azul", false);
-        row("Form2", "Form2", "Balvento. Tesmorel.", "Pantalla de título", false);
-        row("Form2", "Image1", "Emblema de Balvento", "dos proyectiles", false);
-        row("Form2", "Label2", "Corvanel", "fabricante", false);
-        row("Form2", "Label1", "Balvento", "simula el vuelo", false);
-        row("Form2", "Label3", "Tesmorel", "autor", false);
-        row("Form2", "Command1", "Continuar", "pantalla de simulación", true);
-        row("Form2", "Command2", "Salir", "Cierra el programa", true);
+        row("Form1", "Form1", "Balvento. Tesmorel.", "Pantalla de simulación", "");
+        row("Form1", "Label27", "Posición horizontal X del proyectil 1 en el instante final", "Aceptar", "name");
+        row("Form1", "Label28", "Altura Y del proyectil 1 en el instante final", "un decimal", "name");
+        row("Form1", "Label29", "Rapidez V del proyectil 1 en el instante final", "un decimal", "name");
+        row("Form1", "Label30", "Dirección O del movimiento del proyectil 1 en el instante final", "En grados", "name");
+        row("Form1", "Label35", "Posición horizontal X del proyectil 2 en el instante final", "un decimal", "name");
+        row("Form1", "Label36", "Altura Y del proyectil 2 en el instante final", "un decimal", "name");
+        row("Form1", "Label37", "Rapidez V del proyectil 2 en el instante final", "un decimal", "name");
+        row("Form1", "Label38", "Dirección O del movimiento del proyectil 2 en el instante final", "En grados", "name");
+        row("Form1", "captionTo", "to: tiempo de lanzamiento", "columna", "name");
+        row("Form1", "captionXo", "Xo: posición horizontal de lanzamiento", "columna", "name");
+        row("Form1", "captionYo", "Yo: altura de lanzamiento", "columna", "name");
+        row("Form1", "captionVo", "Vo: rapidez de lanzamiento", "columna", "name");
+        row("Form1", "captionOo", "Oo: ángulo de lanzamiento, en grados", "columna", "name");
+        row("Form1", "captionM", "m: masa", "masas", "name");
+        row("Form1", "captionC1", "C1: coeficiente de resistencia del aire del proyectil 1", "control", "name");
+        row("Form1", "captionC2", "C2: coeficiente de resistencia del aire del proyectil 2", "control", "name");
+        row("Form1", "captionT", "t: tiempo final, común a los dos proyectiles", "control", "name");
+        row("Form1", "rowMarkerFirst", "Fila del proyectil 1", "azul", "name");
+        row("Form1", "rowMarkerSecond", "Fila del proyectil 2", "roja", "name");
+        row("Form1", "rowMarkerFirstLower", "Fila de la masa y la resistencia del proyectil 1", "C2 y t", "name");
+        row("Form1", "rowMarkerSecondLower", "Fila de la masa del proyectil 2", "Roja", "name");
+        row("Form1", "readoutFirst", "Columna del proyectil 1", "instante final", "name");
+        row("Form1", "readoutSecond", "Columna del proyectil 2", "instante final", "name");
+        row("Form1", "readoutX", "X: posición horizontal", "instante final", "name");
+        row("Form1", "readoutY", "Y: altura", "instante final", "name");
+        row("Form1", "readoutV", "V: rapidez", "instante final", "name");
+        row("Form1", "readoutO", "O: dirección del movimiento, en grados", "instante final", "name");
+        row("Form1", "readoutGroup", "Resultado en el instante final", "después de Regresar", "");
+        row("Form1", "Command1", "Aceptar", "Dibuja el vuelo", "description");
+        row("Form1", "Command4", "Regresar", "pantalla de título", "description");
+        row("Form1", "Picture1", "Gráfico de las trayectorias", "azul", "");
+        row("Form2", "Form2", "Balvento. Tesmorel.", "Pantalla de título", "");
+        row("Form2", "Image1", "Emblema de Balvento", "dos proyectiles", "");
+        row("Form2", "Label2", "Corvanel", "fabricante", "");
+        row("Form2", "Label1", "Balvento", "simula el vuelo", "");
+        row("Form2", "Label3", "Tesmorel", "autor", "");
+        row("Form2", "Command1", "Continuar", "pantalla de simulación", "description");
+        row("Form2", "Command2", "Salir", "Cierra el programa", "description");
     }
 
     void otherControlsAreNamedAndDescribed()
@@ -190,21 +277,83 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, name);
         QFETCH(QString, said);
-        QFETCH(bool, tip);
+        QFETCH(QString, tip);
         Form1 form1;
         Form2 form2;
         QWidget* widget = controlOf(screen == QLatin1String("Form1") ? static_cast<QWidget&>(form1) : form2, control);
         QVERIFY(widget != nullptr);
 
         QAccessibleInterface* reader = accessibleOf(widget);
-        // A value label's name goes on with the value it shows.
-        auto* value = qobject_cast<ValueLabel*>(widget);
-        const QString shown = value != nullptr ? QStringLiteral(": ") + value->text() : QString();
-        QCOMPARE(reader->text(QAccessible::Name), name + shown);
+        // A value box's name goes on with the value, the group's with the readout.
+        const QString read = reader->text(QAccessible::Name);
+        if (qobject_cast<ValueLabel*>(widget) != nullptr) {
+            QCOMPARE(read, name + QStringLiteral(": ") + qobject_cast<ValueLabel*>(widget)->text());
+        } else if (qobject_cast<ReadoutGroup*>(widget) != nullptr) {
+            QVERIFY2(read.startsWith(name + QStringLiteral(": ")), qPrintable(read));
+        } else {
+            QCOMPARE(read, name);
+        }
         const QString description = reader->text(QAccessible::Description);
-        QCOMPARE(widget->accessibleDescription(), description);
         QVERIFY2(description.contains(said), qPrintable(description));
-        QCOMPARE(widget->toolTip(), tip ? meaningOf(widget) + QLatin1Char('\n') + description : QString());
+        if (tip == QLatin1String("name")) {
+            QCOMPARE(widget->toolTip(), name + QLatin1Char('\n') + description);
+        } else if (tip == QLatin1String("description")) {
+            // A button shows its name already.
+            QCOMPARE(widget->toolTip(), description);
+        } else {
+            QCOMPARE(widget->toolTip(), QString());
+        }
+    }
+
+    void buildingAScreenSetsNoWordsOnItsControls()
+    {
+        // The words are read from the interfaces when asked for. Set on the
+        // widgets, each would be announced as a change while the screen is
+        // built, a flood a running screen reader drops events from.
+        Form1 form1;
+        Form2 form2;
+        for (QWidget* screen : {static_cast<QWidget*>(&form1), static_cast<QWidget*>(&form2)}) {
+            QList<QWidget*> controls = screen->findChildren<QWidget*>();
+            controls << screen;
+            for (const QWidget* control : std::as_const(controls)) {
+                QVERIFY2(control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+                QVERIFY2(control->accessibleDescription().isEmpty(), qPrintable(control->objectName()));
+            }
+        }
+    }
+
+    void windowsAreFramesNamedByTheirCaption()
+    {
+        // Screen readers read the title of a frame only; the descriptions
+        // tell the two alike captions apart.
+        Form1 form1;
+        Form2 form2;
+        QAccessibleInterface* simulation = accessibleOf(&form1);
+        QAccessibleInterface* title = accessibleOf(&form2);
+        for (QAccessibleInterface* window : {simulation, title}) {
+            QCOMPARE(window->role(), QAccessible::Window);
+            QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Balvento. Tesmorel."));
+        }
+        QVERIFY(simulation->text(QAccessible::Description) != title->text(QAccessible::Description));
+    }
+
+    void noTwoControlsOfAScreenShareAName()
+    {
+        // "1" and "2" each stand for a projectile three times on the
+        // simulation screen; read out, each says what it is.
+        Form1 form1;
+        Form2 form2;
+        for (QWidget* screen : {static_cast<QWidget*>(&form1), static_cast<QWidget*>(&form2)}) {
+            QAccessibleInterface* window = accessibleOf(screen);
+            QSet<QString> names;
+            for (int i = 0; i < window->childCount(); ++i) {
+                const QString name = window->child(i)->text(QAccessible::Name);
+                if (name.isEmpty()) continue;  // the notice before it told anything
+                QVERIFY2(!names.contains(name), qPrintable(name));
+                names.insert(name);
+            }
+            QVERIFY(names.size() > 5);
+        }
     }
 
     void visibleCaptionsStayAsTheyWere()
@@ -228,20 +377,75 @@ private slots:
         QCOMPARE(accessibleOf(child<QWidget>(&title, "Image1"))->role(), QAccessible::Graphic);
     }
 
-    void readoutIsReadWithItsValues()
+    void readoutIsOneGroupNamedByItsValues()
     {
         Form1 form;
-        for (const auto& [name, value] : {std::pair{"HScroll7", 20}, {"HScroll9", 45}, {"HScroll14", 5}}) {
-            child<QScrollBar>(&form, name)->setValue(value);
-        }
+        setSliders(form, kDrawn);
         QTest::mouseClick(child<QPushButton>(&form, "Command1"), Qt::LeftButton);
+        QStringList shown;
         for (const char* name : kReadoutLabels) {
             auto* label = child<ValueLabel>(&form, name);
             QVERIFY(label != nullptr);
             QVERIFY(label->text() != QStringLiteral("0"));
-            QCOMPARE(accessibleOf(label)->text(QAccessible::Name),
-                     label->meaning() + QStringLiteral(": ") + label->text());
+            QVERIFY(accessibleOf(label)->text(QAccessible::Name).endsWith(QStringLiteral(": ") + label->text()));
+            shown << label->text();
         }
+        // Projectile by projectile, X, Y, V and O, as the columns read.
+        auto* group = child<ReadoutGroup>(&form, "readoutGroup");
+        QVERIFY(group != nullptr);
+        QAccessibleInterface* reader = accessibleOf(group);
+        QCOMPARE(reader->role(), QAccessible::Grouping);
+        QVERIFY(reader->state().focusable);
+        QCOMPARE(reader->text(QAccessible::Name),
+                 QStringLiteral("Resultado en el instante final: proyectil 1, X %1, Y %2, V %3, O %4; "
+                                "proyectil 2, X %5, Y %6, V %7, O %8.")
+                     .arg(shown.at(0), shown.at(1), shown.at(2), shown.at(3), shown.at(4), shown.at(5), shown.at(6),
+                          shown.at(7)));
+        // It covers the block and leaves the mouse to the labels underneath.
+        for (const char* name : kReadoutLabels) QVERIFY(group->geometry().contains(child<QWidget>(&form, name)->geometry()));
+        QVERIFY(group->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+
+    void resultIsToldAfterARunThatWritesTheReadout_data()
+    {
+        QTest::addColumn<RunInputs>("first");
+        QTest::addColumn<RunInputs>("second");
+        QTest::addColumn<int>("told");
+        const RunInputs refused{launch(0, 0, 0, 20, 45), launch(0, 0, 0, 0, 0), 0};
+        // Resistance without mass: the frame is drawn, the readout stays.
+        const RunInputs frameOnly{launch(0, 0, 0, 20, 45, 0, 10), launch(0, 0, 0, 30, 30), 5};
+        QTest::newRow("drawn") << kDrawn << refused << 1;
+        QTest::newRow("drawn twice alike") << kDrawn << kDrawn << 2;
+        QTest::newRow("refused") << refused << refused << 0;
+        QTest::newRow("frame only") << frameOnly << frameOnly << 0;
+    }
+
+    void resultIsToldAfterARunThatWritesTheReadout()
+    {
+        QFETCH(RunInputs, first);
+        QFETCH(RunInputs, second);
+        QFETCH(int, told);
+        Form1 form;
+        QVERIFY(showActive(form));
+        auto* notice = child<ResultNotice>(&form, "resultNotice");
+        QVERIFY(notice != nullptr);
+        ShowCounter shows(notice);
+        QAccessibleInterface* reader = accessibleOf(notice);
+        QCOMPARE(reader->role(), QAccessible::Notification);
+        // Enter on a slider presses "Aceptar" and leaves the focus where it is.
+        QWidget* focused = child<QWidget>(&form, "HScroll14");
+        focused->setFocus(Qt::TabFocusReason);
+        for (const RunInputs& run : {first, second}) {
+            setSliders(form, run);
+            QTest::keyClick(focused, Qt::Key_Return);
+        }
+        // Shown for a moment each time: a screen reader reads it as it shows.
+        QCOMPARE(shows.shown, told);
+        QVERIFY(notice->isHidden());
+        const QString summary = accessibleOf(child<QWidget>(&form, "readoutGroup"))->text(QAccessible::Name);
+        QCOMPARE(reader->text(QAccessible::Name), told > 0 ? summary : QString());
+        // Told without the focus moving.
+        QCOMPARE(QApplication::focusWidget(), focused);
     }
 
     void defaultButtonsAreAnnouncedAsDefault()

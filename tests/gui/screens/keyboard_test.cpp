@@ -3,6 +3,8 @@
 // wheel and Ctrl+arrow steps of exactly 1 on every slider.
 #include <algorithm>
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -29,10 +31,11 @@ using balvento::testing::plotIsBlank;
 namespace {
 
 // Reading order: the rows at y 600, 1080, 2040 and 2520, each left to right,
-// then "Aceptar" and "Regresar".
+// then "Aceptar" and "Regresar", then the readout block, to be read again.
 const QStringList kFocusOrder{"HScroll1",  "HScroll3",  "HScroll5",  "HScroll7",  "HScroll9",  "HScroll2",
                               "HScroll4",  "HScroll6",  "HScroll8",  "HScroll10", "HScroll11", "HScroll13",
-                              "HScroll15", "HScroll14", "HScroll12", "Command1",  "Command4"};
+                              "HScroll15", "HScroll14", "HScroll12", "Command1",  "Command4",
+                              "readoutGroup"};
 
 const char* const kReadoutLabels[] = {"Label27", "Label28", "Label29", "Label30",
                                       "Label35", "Label36", "Label37", "Label38"};
@@ -200,6 +203,7 @@ private slots:
         QTest::newRow("slider") << "HScroll1" << "HScroll2";
         QTest::newRow("default button") << "Command1" << "Command1";
         QTest::newRow("other button") << "Command4" << "Command4";
+        QTest::newRow("readout") << "readoutGroup" << "readoutGroup";
     }
 
     void focusIsSeen()
@@ -413,7 +417,10 @@ private slots:
         for (const QString& action : actions.split(' ')) act(bar, action);
         QCOMPARE(bar->value(), value);
         QCOMPARE(label->text(), QString::number(value));
-        QCOMPARE(label->accessibleName(), label->meaning() + QStringLiteral(": ") + QString::number(value));
+        // A screen reader reads the box as what it holds, then the new value.
+        const QString read = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        QVERIFY2(read.startsWith(QStringLiteral("Valor ")) && read.endsWith(QStringLiteral(": ") + label->text()),
+                 qPrintable(read));
         QCOMPARE(committed.count(), changes);
         // A change of value and nothing more: no run.
         QCOMPARE(readoutOf(form).count(QStringLiteral("0")), 8);

@@ -1,0 +1,68 @@
+#include "gui/accessibility/readout_group.h"
+
+#include <cstddef>
+
+#include <QAccessible>
+
+#include "gui/accessibility/accessible_texts.h"
+#include "gui/widgets/focus_frame.h"
+#include "gui/widgets/value_label.h"
+
+namespace balvento {
+namespace {
+
+// A change of an accessible name that only the interface knows: a screen
+// reader that kept the old name reads it again.
+void announceNameChange(QWidget* widget)
+{
+    QAccessibleEvent renamed(widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+}
+
+}  // namespace
+
+ReadoutGroup::ReadoutGroup(const std::array<ValueLabel*, 8>& values, const QRect& place, QWidget* parent)
+    : QWidget(parent), values_(values), notice_(new ResultNotice(this))
+{
+    setObjectName(QStringLiteral("readoutGroup"));
+    setGeometry(place);
+    // Reached with Tab only: the mouse reads the labels underneath.
+    setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QString ReadoutGroup::summary() const
+{
+    std::array<QString, 8> captions;
+    for (std::size_t i = 0; i < values_.size(); ++i) captions.at(i) = values_.at(i)->text();
+    return readoutSummary(captions);
+}
+
+void ReadoutGroup::announce()
+{
+    announceNameChange(this);
+    notice_->tell(summary());
+}
+
+void ReadoutGroup::paintEvent(QPaintEvent* /*event*/)
+{
+    // A keyboard user must see that the block has the focus.
+    paintFocusFrame(*this);
+}
+
+ResultNotice::ResultNotice(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("resultNotice"));
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+void ResultNotice::tell(const QString& text)
+{
+    text_ = text;
+    announceNameChange(this);
+    show();
+    hide();
+}
+
+}  // namespace balvento
