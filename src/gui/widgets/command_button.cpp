@@ -5,8 +5,12 @@
 namespace balvento {
 
 CommandButton::CommandButton(const QString& name, const QString& text, const QRect& place, QWidget* parent)
-    : QPushButton(text, parent)
+    : QPushButton(parent)
 {
+    // Set here rather than by QPushButton's constructor: setting a text tells
+    // the accessibility layer, and the interface it makes then is the one the
+    // button keeps.
+    setText(text);
     setObjectName(name);
     setGeometry(place);
     // Outside a dialog an auto-default button takes the default mark when it

@@ -4,8 +4,12 @@
 
 namespace balvento {
 
-ValueLabel::ValueLabel(const QString& name, const QRect& place, QWidget* parent) : QLabel(QStringLiteral("0"), parent)
+ValueLabel::ValueLabel(const QString& name, const QRect& place, QWidget* parent) : QLabel(parent)
 {
+    // Set here rather than by QLabel's constructor: setting a text tells the
+    // accessibility layer, and the interface it makes then is the one this
+    // box keeps (accessibleWordsOf()).
+    setText(QStringLiteral("0"));
     setObjectName(name);
     setGeometry(place);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
