@@ -1,0 +1,478 @@
+#!/usr/bin/python3
+"""A whole session with Balvento through the accessibility bus only, as a
+screen reader drives it: the title screen, "Continuar", the sliders set
+through their values, "Aceptar" and the notification that tells the result,
+a run that is refused and stays silent, the readout group, "Regresar" and
+"Continuar" again, and "Salir".
+
+Like a screen reader, this client runs the accessibility main loop, so that
+libatspi keeps what it has read and updates it only from the events it
+receives, and it reads the role and states of the source of every event as
+it arrives. What a screen reader would get wrong from a cache, this test gets
+wrong too.
+
+Usage: atspi_session_test.py PATH-TO-BALVENTO
+"""
+
+import os
+import sys
+import time
+
+# No compiled copy of the desktop module left in the source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop import Desktop  # noqa: E402
+
+WAIT = 30        # s for any one thing to happen
+WHOLE = 180      # s for the whole session; ctest's own limit is longer
+
+CAPTION = "Balvento. Tesmorel."
+TITLE_SCREEN = "Pantalla de título de Balvento."
+SIMULATION_SCREEN = "Pantalla de simulación"
+
+# The fifteen sliders: name, minimum, maximum, small step.
+SLIDERS = [
+    ("Tiempo de lanzamiento del proyectil 1", 0, 30, 1),
+    ("Posición horizontal de lanzamiento del proyectil 1", -100, 100, 5),
+    ("Altura de lanzamiento del proyectil 1", -100, 100, 5),
+    ("Rapidez de lanzamiento del proyectil 1", 0, 100, 5),
+    ("Ángulo de lanzamiento del proyectil 1", -90, 90, 1),
+    ("Masa del proyectil 1", 0, 100, 1),
+    ("Coeficiente de resistencia del aire del proyectil 1", 0, 200, 1),
+    ("Tiempo de lanzamiento del proyectil 2", 0, 30, 1),
+    ("Posición horizontal de lanzamiento del proyectil 2", -100, 100, 5),
+    ("Altura de lanzamiento del proyectil 2", -100, 100, 5),
+    ("Rapidez de lanzamiento del proyectil 2", 0, 100, 5),
+    ("Ángulo de lanzamiento del proyectil 2", -90, 90, 1),
+    ("Masa del proyectil 2", 0, 100, 1),
+    ("Coeficiente de resistencia del aire del proyectil 2", 0, 200, 1),
+    ("Tiempo final, común a los dos proyectiles", 0, 30, 1),
+]
+
+# The readout's value labels, as the block reads: X, Y, V and O of each.
+READOUT = [f"{what} del proyectil {n} en el instante final"
+           for n in (1, 2)
+           for what in ("Posición horizontal X", "Altura Y", "Rapidez V", "Dirección O del movimiento")]
+
+NAME_EVENTS = ("object:property-change:accessible-name", "object:property-change:accessible-description")
+# Qt sends value changes only to a listener that asked for them by name.
+LISTENED = ("object:property-change", "object:property-change:accessible-value", "object:state-changed",
+            "object:children-changed", "window:activate", "window:deactivate", "focus:")
+
+
+class Failure(AssertionError):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+class Wait:
+    """What the session waits for: condition() true, returned to the session."""
+
+    def __init__(self, condition, what, timeout=WAIT):
+        self.condition = condition
+        self.what = what
+        self.deadline = time.monotonic() + timeout
+
+
+class Event:
+    def __init__(self, index, event, role, name, description, states):
+        self.index = index
+        self.type = event.type
+        self.source = event.source
+        self.detail1 = event.detail1
+        self.role = role
+        self.name = name
+        self.description = description
+        self.states = states
+
+    @property
+    def alive(self):
+        return "defunct" not in self.states
+
+
+class Session:
+    def __init__(self, pyatspi, desktop, executable):
+        self.pyatspi = pyatspi
+        self.desktop = desktop
+        self.executable = executable
+        self.events = []
+        self.checks = 0
+        self.figures = {}
+        self.program = None
+        self.failure = None
+
+    # -- the accessibility main loop ----------------------------------------
+
+    def listen(self, event):
+        # What a screen reader does first with every event: which object, in
+        # which role and states. This fills libatspi's cache as theirs fills.
+        try:
+            role = event.source.getRoleName()
+            name = event.source.name
+            description = event.source.description
+            states = {self.pyatspi.stateToString(s) for s in event.source.getState().getStates()}
+        except Exception:  # the object is gone already
+            role, name, description, states = "", "", "", {"defunct"}
+        self.events.append(Event(len(self.events), event, role, name, description, states))
+
+    def run(self):
+        from gi.repository import GLib
+        registry = self.pyatspi.Registry
+        registry.registerEventListener(self.listen, *LISTENED)
+        steps = self.session()
+        started = time.monotonic()
+        waiting = [None]
+
+        def finish(failure=None):
+            self.failure = failure
+            registry.stop()
+            return False
+
+        def advance(value=None, error=None):
+            try:
+                waiting[0] = steps.throw(error) if error else steps.send(value)
+            except StopIteration:
+                return finish()
+            except BaseException as failure:  # noqa: BLE001 -- reported after the loop
+                return finish(failure)
+            return True
+
+        def poll():
+            if time.monotonic() - started > WHOLE:
+                return advance(error=Failure(f"the session took more than {WHOLE} s"))
+            wait = waiting[0]
+            try:
+                result = wait.condition()
+            except BaseException as failure:  # noqa: BLE001
+                return advance(error=failure)
+            if result:
+                return advance(result)
+            if time.monotonic() > wait.deadline:
+                return advance(error=Failure(f"waited {WAIT} s for {wait.what}"))
+            return True
+
+        def begin():
+            if advance(None):
+                GLib.timeout_add(20, poll)
+            return False
+
+        GLib.idle_add(begin)
+        registry.start()
+        registry.deregisterEventListener(self.listen, *LISTENED)
+        if self.failure:
+            raise self.failure
+
+    # -- reading the tree --------------------------------------------------
+
+    def states(self, obj):
+        return {self.pyatspi.stateToString(s) for s in obj.getState().getStates()}
+
+    def fresh_states(self, obj):
+        obj.clearCache()
+        try:
+            return self.states(obj)
+        except Exception:
+            return {"defunct"}
+
+    def application(self):
+        for app in self.pyatspi.Registry.getDesktop(0):
+            try:
+                if app is not None and app.name == "balvento":
+                    return app
+            except Exception:  # an application on its way out
+                continue
+        return None
+
+    def descendants(self, root):
+        for child in root:
+            if child is None:
+                continue
+            yield child
+            yield from self.descendants(child)
+
+    def find(self, root, role, name):
+        found = [o for o in self.descendants(root) if o.getRoleName() == role and o.name == name]
+        check(len(found) == 1, f"{len(found)} objects with role {role!r} and name {name!r}")
+        return found[0]
+
+    def frame(self, description):
+        """The window whose description starts so, read afresh from the application."""
+        app = self.application()
+        if app is None:
+            return None
+        for window in app:
+            try:
+                if window is not None and window.description.startswith(description):
+                    return window
+            except Exception:  # a window on its way out
+                continue
+        return None
+
+    def active_frame(self, description):
+        def found():
+            window = self.frame(description)
+            return window if window is not None and "active" in self.states(window) else None
+        return found
+
+    # -- events ------------------------------------------------------------
+
+    def mark(self):
+        return len(self.events)
+
+    def since(self, mark, kind=None, role=None, detail1=None):
+        return [e for e in self.events[mark:]
+                if (kind is None or e.type == kind) and (role is None or e.role == role)
+                and (detail1 is None or e.detail1 == detail1)]
+
+    def focus_on(self, mark, obj):
+        return lambda: [e for e in self.since(mark, "object:state-changed:focused", detail1=1)
+                        if e.source == obj]
+
+    def notices(self, mark):
+        return self.since(mark, "object:state-changed:showing", role="notification", detail1=1)
+
+    def count_building_events(self, mark, what):
+        building = self.since(mark)
+        live_names = [e for e in building if e.type in NAME_EVENTS and e.alive]
+        self.figures[what] = (len(building), len([e for e in building if e.type in NAME_EVENTS]),
+                              len(live_names))
+        # A screen being built announces no names nor descriptions of objects
+        # a screen reader can still read: it would drop events in such a flood
+        # and take the half-built words for the real ones.
+        check(not live_names, f"{what}: {len(live_names)} name or description changes of live objects, "
+                              f"first of {live_names[0].role} {live_names[0].name!r}" if live_names else "")
+
+    # -- acting ------------------------------------------------------------
+
+    def press(self, button):
+        action = button.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        check("Press" in names, f"{button.name!r} cannot be pressed: {names}")
+        action.doAction(names.index("Press"))
+        # Qt lets the button go a moment later and then clicks it; once it is
+        # up again the click has been handled.
+        yield Wait(lambda: "pressed" not in self.fresh_states(button), f"{button.name!r} to be handled")
+
+    def set_value(self, slider, value):
+        mark = self.mark()
+        slider.queryValue().currentValue = value
+        yield Wait(lambda: self.since(mark, "object:property-change:accessible-value"),
+                   f"the value of {slider.name!r} to change")
+
+    # -- the checks --------------------------------------------------------
+
+    def check_frame(self, window, description):
+        self.checks += 1
+        check(window.getRoleName() == "frame", f"window role {window.getRoleName()!r}, not frame")
+        check(window.name == CAPTION, f"window name {window.name!r}")
+        check(window.description.startswith(description), f"window description {window.description!r}")
+        states = self.states(window)
+        check({"showing", "visible", "active"} <= states, f"{description}: states {sorted(states)}")
+
+    def check_all_showing(self, window, what):
+        # Read as a screen reader's review reads them: through what it kept.
+        self.checks += 1
+        hidden = [f"{o.getRoleName()} {o.name!r}" for o in self.descendants(window)
+                  if o.getRoleName() != "notification" and not {"showing", "visible"} <= self.states(o)]
+        check(not hidden, f"{what}: not showing and visible: {hidden}")
+
+    def readout_values(self, window):
+        values = []
+        for meaning in READOUT:
+            labels = [o for o in self.descendants(window)
+                      if o.getRoleName() == "label" and o.name.startswith(meaning + ": ")]
+            check(len(labels) == 1, f"{len(labels)} labels for {meaning!r}")
+            values.append(labels[0].name[len(meaning) + 2:])
+        return values
+
+    @staticmethod
+    def summary(values):
+        first = "proyectil 1, X {}, Y {}, V {}, O {}".format(*values[:4])
+        second = "proyectil 2, X {}, Y {}, V {}, O {}".format(*values[4:])
+        return f"Resultado en el instante final: {first}; {second}."
+
+    def check_title_screen(self, title):
+        self.check_frame(title, TITLE_SCREEN)
+        for role, name in [("image", "Emblema de Balvento"), ("label", "Corvanel"), ("label", "Balvento"),
+                           ("label", "Tesmorel"), ("push button", "Continuar"), ("push button", "Salir")]:
+            control = self.find(title, role, name)
+            check(control.description, f"{name!r} has no description")
+        check("is default" in self.states(self.find(title, "push button", "Continuar")), "Continuar is not default")
+        self.checks += 1
+
+    def check_simulation_screen(self, window):
+        self.check_frame(window, SIMULATION_SCREEN)
+        self.check_all_showing(window, "simulation screen")
+        for name, minimum, maximum, step in SLIDERS:
+            slider = self.find(window, "slider", name)
+            value = slider.queryValue()
+            check((value.minimumValue, value.maximumValue, value.minimumIncrement) == (minimum, maximum, step),
+                  f"{name!r}: {value.minimumValue}..{value.maximumValue} by {value.minimumIncrement}")
+            check(slider.description.startswith(("to ", "Xo ", "Yo ", "Vo ", "Oo ", "m ", "C1 ", "C2 ", "t ")),
+                  f"{name!r}: description {slider.description!r}")
+            self.checks += 1
+        # The notification repeats what the readout group says, on purpose.
+        names = [o.name for o in self.descendants(window) if o.name and o.getRoleName() != "notification"]
+        doubled = sorted({n for n in names if names.count(n) > 1})
+        check(not doubled, f"names that say nothing of what they are: {doubled}")
+        group = self.find(window, "panel", self.summary(self.readout_values(window)))
+        check("focusable" in self.states(group), "the readout group takes no focus")
+        check(group.description, "the readout group has no description")
+        self.checks += 2
+
+    # -- the session -------------------------------------------------------
+
+    def session(self):
+        started = time.monotonic()
+        mark = self.mark()
+        self.program = self.desktop.start_program(self.executable)
+        yield Wait(self.application, "Balvento on the accessibility bus")
+        title = yield Wait(self.active_frame(TITLE_SCREEN), "the title screen to be active")
+        continuar = self.find(title, "push button", "Continuar")
+        yield Wait(self.focus_on(mark, continuar), "the focus on Continuar")
+        self.check_title_screen(title)
+        self.count_building_events(mark, "start-up")
+        check(self.frame(SIMULATION_SCREEN) is None, "the simulation screen is built before Continuar")
+
+        # "Continuar": the simulation screen, built now, active, the focus on
+        # its first slider.
+        mark = self.mark()
+        yield from self.press(continuar)
+        window = yield Wait(self.active_frame(SIMULATION_SCREEN), "the simulation screen to be active")
+        first = self.find(window, "slider", SLIDERS[0][0])
+        yield Wait(self.focus_on(mark, first), "the focus on the first slider")
+        self.count_building_events(mark, "first Continuar")
+        self.check_simulation_screen(window)
+        check("showing" not in self.states(title), "the title screen still shows")
+        check(self.readout_values(window) == ["0"] * 8, "a fresh readout that is not all 0")
+
+        # The sliders through their values: any whole number, rounded, held
+        # in the range; each echo follows.
+        settings = [(SLIDERS[3][0], 20, 20), (SLIDERS[4][0], 45, 45), (SLIDERS[14][0], 5, 5),
+                    (SLIDERS[10][0], 30, 30), (SLIDERS[11][0], 60, 60), (SLIDERS[8][0], -40, -40),
+                    (SLIDERS[1][0], 7.6, 8), (SLIDERS[9][0], 250, 100)]
+        for name, asked, value in settings:
+            slider = self.find(window, "slider", name)
+            yield from self.set_value(slider, asked)
+            check(slider.queryValue().currentValue == value, f"{name!r} holds {slider.queryValue().currentValue}")
+            echo = [o for o in self.descendants(window) if o.getRoleName() == "label"
+                    and o.name.startswith("Valor ") and o.name.endswith(f": {value}")]
+            check(echo, f"no echo shows {value} for {name!r}")
+            self.checks += 1
+
+        # "Aceptar": the result is told without the focus moving, by a
+        # notification that shows with the readout in one sentence.
+        aceptar = self.find(window, "push button", "Aceptar")
+        mark = self.mark()
+        pressed = time.monotonic()
+        yield from self.press(aceptar)
+        yield Wait(lambda: self.notices(mark), "the notification of the result")
+        self.figures["result told after"] = time.monotonic() - pressed
+        values = self.readout_values(window)
+        check(values != ["0"] * 8, "the readout was not written")
+        told = self.notices(mark)
+        check(len(told) == 1, f"the result was told {len(told)} times")
+        check(told[0].name == self.summary(values), f"told {told[0].name!r}, shown {self.summary(values)!r}")
+        check(self.find(window, "panel", self.summary(values)), "the readout group does not read the result")
+        check(not self.since(mark, "object:state-changed:focused", detail1=1), "the focus moved")
+        check("focused" in self.states(first), "the first slider lost the focus")
+        self.figures["told"] = told[0].name
+        self.checks += 4
+
+        # A run the drawing gate refuses changes nothing and says nothing.
+        end_time = self.find(window, "slider", SLIDERS[14][0])
+        yield from self.set_value(end_time, 0)
+        mark = self.mark()
+        yield from self.press(aceptar)
+        yield from self.set_value(end_time, 5)  # events after the run's own
+        check(not self.notices(mark), "a refused run told something")
+        check(self.readout_values(window) == values, "a refused run changed the readout")
+        # The same run again is told again.
+        mark = self.mark()
+        yield from self.press(aceptar)
+        yield Wait(lambda: self.notices(mark), "the result told again")
+        check(self.notices(mark)[0].name == self.summary(values), "the same run told other values")
+        self.checks += 2
+
+        # The readout group takes the focus and reads the eight values.
+        group = self.find(window, "panel", self.summary(values))
+        action = group.queryAction()
+        mark = self.mark()
+        action.doAction([action.getName(i) for i in range(action.nActions)].index("SetFocus"))
+        yield Wait(self.focus_on(mark, group), "the focus on the readout group")
+        self.checks += 1
+
+        # "Regresar", then a screen reader that first meets the simulation
+        # screen while it is hidden, and "Continuar": the screen shows as it
+        # was left, showing and visible to that reader too.
+        kept = ([self.find(window, "slider", name).queryValue().currentValue for name, *_ in SLIDERS],
+                self.readout_values(window))
+        mark = self.mark()
+        yield from self.press(self.find(window, "push button", "Regresar"))
+        title = yield Wait(self.active_frame(TITLE_SCREEN), "the title screen back")
+        check({"showing", "visible"} <= self.states(title), f"title screen states {sorted(self.states(title))}")
+        hidden = self.frame(SIMULATION_SCREEN)
+        check("showing" not in self.states(hidden), "the simulation screen still shows")
+        for control in self.descendants(hidden):
+            self.states(control)  # kept, as a screen reader keeps them
+        mark = self.mark()
+        yield from self.press(self.find(title, "push button", "Continuar"))
+        # The window's activation and the focus come after every event of its
+        # showing: once both are here, all of them are.
+        activated = yield Wait(lambda: [e.source for e in self.since(mark, "window:activate")
+                                        if e.description.startswith(SIMULATION_SCREEN)],
+                               "the simulation screen to be activated again")
+        window = activated[-1]
+        check({"showing", "visible"} <= self.states(window),
+              f"the simulation screen shown again is {sorted(self.states(window))}")
+        yield Wait(lambda: [e for e in self.since(mark, "object:state-changed:focused", detail1=1)
+                            if e.role == "panel"], "the focus back on the readout group")
+        self.count_building_events(mark, "second Continuar")
+        self.check_simulation_screen(window)
+        check(([self.find(window, "slider", name).queryValue().currentValue for name, *_ in SLIDERS],
+               self.readout_values(window)) == kept, "Regresar and Continuar lost values")
+        check("focused" in self.states(self.find(window, "panel", self.summary(values))),
+              "the readout group lost the focus")
+        self.checks += 2
+
+        # "Salir" ends the program.
+        yield from self.press(self.find(window, "push button", "Regresar"))
+        title = yield Wait(self.active_frame(TITLE_SCREEN), "the title screen before Salir")
+        yield from self.press(self.find(title, "push button", "Salir"))
+        code = yield Wait(lambda: (self.program.poll(),) if self.program.poll() is not None else None,
+                          "the program to end")
+        check(code[0] == 0, f"Salir ended the program with {code[0]}")
+        yield Wait(lambda: self.application() is None, "Balvento to leave the accessibility bus")
+        self.checks += 1
+        self.figures["session"] = time.monotonic() - started
+
+
+def main(argv):
+    if len(argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    executable = os.path.abspath(argv[1])
+    with Desktop(timeout=WAIT) as desktop:
+        import pyatspi  # after the desktop: it connects to the buses named in the environment
+        session = Session(pyatspi, desktop, executable)
+        try:
+            session.run()
+        except BaseException:
+            for name in ("balvento", "at-spi", "openbox"):
+                log = desktop.log_of(name).strip()
+                if log:
+                    print(f"--- {name} log\n{log}", file=sys.stderr)
+            raise
+    for what, (total, words, live) in ((k, v) for k, v in session.figures.items() if isinstance(v, tuple)):
+        print(f"{what}: {total} events, {words} name or description changes, {live} of them of live objects")
+    print(f"told after Aceptar ({session.figures['result told after']:.2f} s): {session.figures['told']}")
+    print(f"{session.checks} checks passed; the session took {session.figures['session']:.1f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
