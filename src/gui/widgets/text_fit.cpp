@@ -1,9 +1,11 @@
 #include "gui/widgets/text_fit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLabel>
 
 namespace balvento {
@@ -13,6 +15,7 @@ namespace {
 // it at the sizes desktops use.
 constexpr qreal kSmallestPoints = 5.0;
 constexpr qreal kPointStep = 0.25;
+constexpr qreal kSmallestPixels = 7.0;
 
 QChar widestDigit(const QFontMetricsF& metrics)
 {
@@ -23,50 +26,77 @@ QChar widestDigit(const QFontMetricsF& metrics)
     return widest;
 }
 
-bool fits(const QFont& font, const std::vector<TextNeed>& needs)
+// How wide a line of text a label shows whole: its contents less its margins
+// and the indent QLabel gives the text of a framed label without an indent of
+// its own (half an 'x').
+qreal roomIn(const QLabel& label, int halfX)
 {
+    const int margin = label.margin();
+    int indent = label.indent();
+    if (indent < 0 && label.frameWidth() > 0) indent = halfX - margin;
+    return label.contentsRect().width() - 2 * margin - std::max(indent, 0);
+}
+
+// How much of its room the widest text of the needs takes in a font: at most
+// 1 when every text fits. The labels are on one screen, so one set of metrics
+// serves them all, and each text is measured once.
+qreal fullness(const QFont& font, const std::vector<TextNeed>& needs)
+{
+    if (needs.empty()) return 0;
+    const QFontMetricsF metrics(font, needs.front().label);
+    const QChar digit = widestDigit(metrics);
+    const int halfX = QFontMetrics(font, needs.front().label).horizontalAdvance(QLatin1Char('x')) / 2;
+    QHash<QString, qreal> advances;
+    qreal fullest = 0;
     for (const TextNeed& need : needs) {
-        const QFontMetricsF metrics(font, need.label);
-        const QChar digit = widestDigit(metrics);
-        const qreal room = textRoom(*need.label, font);
-        for (QString text : need.texts) {
-            if (metrics.horizontalAdvance(text.replace(QLatin1Char('D'), digit)) > room) return false;
+        const qreal room = roomIn(*need.label, halfX);
+        for (const QString& text : need.texts) {
+            auto known = advances.constFind(text);
+            if (known == advances.constEnd()) {
+                known =
+                    advances.insert(text, metrics.horizontalAdvance(QString(text).replace(QLatin1Char('D'), digit)));
+            }
+            fullest = std::max(fullest, *known / room);
         }
     }
-    return true;
+    return fullest;
+}
+
+bool fits(const QFont& font, const std::vector<TextNeed>& needs)
+{
+    return fullness(font, needs) <= 1.0;
 }
 
 }  // namespace
 
-qreal textRoom(const QLabel& label, const QFont& font)
-{
-    const int margin = label.margin();
-    int indent = label.indent();
-    // What QLabel does for a framed label without an indent of its own.
-    if (indent < 0 && label.frameWidth() > 0)
-        indent = QFontMetrics(font, &label).horizontalAdvance(QLatin1Char('x')) / 2 - margin;
-    return label.contentsRect().width() - 2 * margin - std::max(indent, 0);
-}
-
 QFont fittingFont(const QFont& screenFont, const std::vector<TextNeed>& needs)
 {
-    if (fits(screenFont, needs)) return {};
-    QFont font = screenFont;
-    QFont fitted;
-    if (screenFont.pointSizeF() > 0) {
-        for (qreal points = screenFont.pointSizeF() - kPointStep; points >= kSmallestPoints; points -= kPointStep) {
-            font.setPointSizeF(points);
-            fitted.setPointSizeF(points);
-            if (fits(font, needs)) break;
+    const qreal fullest = fullness(screenFont, needs);
+    if (fullest <= 1.0) return {};
+    // Text grows about in proportion to the size, not exactly (glyphs are
+    // fitted to whole pixels): start from the size that proportion gives, on
+    // the steps, then go up while the next step still fits, or down until one
+    // does. Each size tried is a font loaded, so the guess saves most of them.
+    const bool inPoints = screenFont.pointSizeF() > 0;
+    const qreal screenSize = inPoints ? screenFont.pointSizeF() : screenFont.pixelSize();
+    const qreal step = inPoints ? kPointStep : 1.0;
+    const qreal smallest = inPoints ? kSmallestPoints : kSmallestPixels;
+    const auto sized = [&](QFont font, qreal size) {
+        if (inPoints) {
+            font.setPointSizeF(size);
+        } else {
+            font.setPixelSize(static_cast<int>(size));
         }
+        return font;
+    };
+    qreal size = std::max(std::floor(screenSize / fullest / step) * step, smallest);
+    if (fits(sized(screenFont, size), needs)) {
+        while (size + step < screenSize && fits(sized(screenFont, size + step), needs)) size += step;
     } else {
-        for (int pixels = screenFont.pixelSize() - 1; pixels >= 7; --pixels) {
-            font.setPixelSize(pixels);
-            fitted.setPixelSize(pixels);
-            if (fits(font, needs)) break;
-        }
+        while (size - step >= smallest && !fits(sized(screenFont, size - step), needs)) size -= step;
+        size = std::max(size - step, smallest);
     }
-    return fitted;
+    return sized(QFont(), size);
 }
 
 }  // namespace balvento

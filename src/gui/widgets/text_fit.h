@@ -16,10 +16,6 @@ struct TextNeed {
     QStringList texts;
 };
 
-// How wide a line of text a label shows whole in a font: its contents less its
-// margins and the indent Qt gives the text of a framed label.
-qreal textRoom(const QLabel& label, const QFont& font);
-
 // The size for labels that share one font: the screen's own, made smaller only
 // as far as every label needs to show each of its texts whole. The font has
 // only its size set, so that everything else follows the screen's font; it
