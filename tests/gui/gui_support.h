@@ -1,9 +1,14 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include <QImage>
+#include <QLabel>
 #include <QPalette>
 #include <QRect>
 #include <QScrollBar>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -12,6 +17,7 @@
 #include "gui/screens/form1.h"
 #include "gui/widgets/plot_surface.h"
 #include "model/launch_spec.h"
+#include "run/run.h"
 #include "run/slider_table.h"
 
 namespace balvento::testing {
@@ -80,6 +86,23 @@ inline bool rasterIsBlank(const PlotSurface& plot)
 inline bool plotIsBlank(const Form1& form)
 {
     return rasterIsBlank(form.plot());
+}
+
+// The readout's eight value labels, in the order of ReadoutLabel.
+inline constexpr std::array<const char*, 8> kReadoutLabels{"Label27", "Label28", "Label29", "Label30",
+                                                           "Label35", "Label36", "Label37", "Label38"};
+
+inline const char* labelOf(ReadoutLabel label)
+{
+    return kReadoutLabels.at(static_cast<std::size_t>(label));
+}
+
+// What the eight readout labels show, in that order.
+inline QStringList readoutOf(const Form1& form)
+{
+    QStringList texts;
+    for (const char* name : kReadoutLabels) texts << child<QLabel>(&form, name)->text();
+    return texts;
 }
 
 // Puts a run's settings on the simulation screen's sliders, as a user

@@ -30,14 +30,13 @@ using balvento::ResultNotice;
 using balvento::RunInputs;
 using balvento::ValueLabel;
 using balvento::testing::child;
+using balvento::testing::kReadoutLabels;
 using balvento::testing::setSliders;
 
 namespace {
 
 using balvento::testing::launch;
 
-const char* const kReadoutLabels[] = {"Label27", "Label28", "Label29", "Label30",
-                                      "Label35", "Label36", "Label37", "Label38"};
 
 QAccessibleInterface* accessibleOf(QWidget* widget)
 {

@@ -18,6 +18,7 @@
 using balvento::Form1;
 using balvento::PlotSurface;
 using balvento::testing::child;
+using balvento::testing::kReadoutLabels;
 using balvento::testing::partOf;
 using balvento::testing::rasterIsBlank;
 using balvento::testing::twips;
@@ -26,8 +27,6 @@ namespace {
 
 const char* const kEchoLabels[] = {"Label13", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19", "Label20",
                                    "Label21", "Label22", "Label23", "Label24", "Label25", "Label26", "Label41"};
-const char* const kReadoutLabels[] = {"Label27", "Label28", "Label29", "Label30",
-                                      "Label35", "Label36", "Label37", "Label38"};
 
 // One user action on a scroll bar, by its name in the tables below.
 void act(QScrollBar* bar, const QString& action)

@@ -25,6 +25,7 @@ using balvento::Form2;
 using balvento::Navigation;
 using balvento::ValueLabel;
 using balvento::testing::child;
+using balvento::testing::readoutOf;
 using balvento::testing::partOf;
 using balvento::testing::plotIsBlank;
 
@@ -37,15 +38,6 @@ const QStringList kFocusOrder{"HScroll1",  "HScroll3",  "HScroll5",  "HScroll7",
                               "HScroll15", "HScroll14", "HScroll12", "Command1",  "Command4",
                               "readoutGroup"};
 
-const char* const kReadoutLabels[] = {"Label27", "Label28", "Label29", "Label30",
-                                      "Label35", "Label36", "Label37", "Label38"};
-
-QStringList readoutOf(const Form1& form)
-{
-    QStringList texts;
-    for (const char* name : kReadoutLabels) texts << child<QLabel>(&form, name)->text();
-    return texts;
-}
 
 
 // A launch worth drawing: projectile 1 at 20 and 45 degrees, t = 5.

@@ -37,6 +37,8 @@ using balvento::Form1;
 using balvento::Navigation;
 using balvento::RunResult;
 using balvento::testing::child;
+using balvento::testing::kReadoutLabels;
+using balvento::testing::readoutOf;
 using balvento::testing::partOf;
 using balvento::testing::plotIsBlank;
 using balvento::testing::RecordingCanvas;
@@ -54,19 +56,10 @@ std::uint64_t settingFromEnvironment(const char* name, std::uint64_t fallback)
     return ok ? value : fallback;
 }
 
-constexpr std::array<const char*, 8> kReadout{"Label27", "Label28", "Label29", "Label30",
-                                              "Label35", "Label36", "Label37", "Label38"};
 
 QScrollBar* slider(const Form1& form, int number)
 {
     return form.findChild<QScrollBar*>(QStringLiteral("HScroll%1").arg(number));
-}
-
-QStringList readoutOf(const Form1& form)
-{
-    QStringList texts;
-    for (const char* name : kReadout) texts << child<QLabel>(&form, name)->text();
-    return texts;
 }
 
 void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
@@ -230,12 +223,12 @@ private:
         }
         if (run.expected == RunResult::Drawn) {
             ++drawn;
-            for (std::size_t i = 0; i < kReadout.size(); ++i) {
+            for (std::size_t i = 0; i < kReadoutLabels.size(); ++i) {
                 const auto it = run.readout.captions.find(static_cast<balvento::ReadoutLabel>(i));
                 if (it == run.readout.captions.end()
                     || readout.at(static_cast<qsizetype>(i)) != QString::fromStdString(it->second)) {
                     return fail(QStringLiteral("readout %1 is %2, the run wrote otherwise")
-                                    .arg(kReadout.at(i), readout.at(static_cast<qsizetype>(i))));
+                                    .arg(kReadoutLabels.at(i), readout.at(static_cast<qsizetype>(i))));
                 }
             }
         }
@@ -294,7 +287,7 @@ private:
             for (int number = 1; number <= 15; ++number) {
                 if (slider(*simulation, number)->value() != 0) return fail("a fresh screen has a slider away from 0");
             }
-            if (readoutOf(*simulation) != QStringList(static_cast<qsizetype>(kReadout.size()), QStringLiteral("0"))) {
+            if (readoutOf(*simulation) != QStringList(static_cast<qsizetype>(kReadoutLabels.size()), QStringLiteral("0"))) {
                 return fail("a fresh screen's readout is not all 0");
             }
             if (!plotIsBlank(*simulation)) return fail("a fresh screen's plot is not empty");

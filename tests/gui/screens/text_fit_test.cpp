@@ -154,8 +154,7 @@ private slots:
             setSliders(form, run);
             QTest::mouseClick(child<QPushButton>(&form, "Command1"), Qt::LeftButton);
             QVERIFY(child<QLabel>(&form, "Label28")->text() != QStringLiteral("0"));
-            for (const char* name :
-                 {"Label27", "Label28", "Label29", "Label30", "Label35", "Label36", "Label37", "Label38"}) {
+            for (const char* name : balvento::testing::kReadoutLabels) {
                 const QString fault = wholeIn(*child<QLabel>(&form, name));
                 QVERIFY2(fault.isEmpty(), qPrintable(fault));
             }

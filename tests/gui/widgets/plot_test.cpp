@@ -29,6 +29,8 @@ using balvento::RunInputs;
 using balvento::RunResult;
 using balvento::testing::CanvasCall;
 using balvento::testing::child;
+using balvento::testing::readoutOf;
+using balvento::testing::labelOf;
 using balvento::testing::firstDifference;
 using balvento::testing::launch;
 using balvento::testing::RecordingCanvas;
@@ -43,13 +45,6 @@ constexpr QSize kSurface{534, 367};  // 8000 x 5500 twips in whole pixels
 const QRgb kBlueTrace = qRgb(0, 0, 225);
 const QRgb kRedTrace = qRgb(225, 0, 0);
 
-const char* const kReadoutLabels[] = {"Label27", "Label28", "Label29", "Label30",
-                                      "Label35", "Label36", "Label37", "Label38"};
-// Label<n> for each ReadoutLabel, in its order.
-const char* labelOf(balvento::ReadoutLabel label)
-{
-    return kReadoutLabels[static_cast<int>(label)];
-}
 
 int pixelOf(float twips)
 {
@@ -65,13 +60,6 @@ RunInputs inputs(LaunchSpec first, LaunchSpec second, int t)
 void pressAceptar(Form1& form)
 {
     QTest::mouseClick(child<QPushButton>(&form, "Command1"), Qt::LeftButton);
-}
-
-QStringList readoutOf(const Form1& form)
-{
-    QStringList texts;
-    for (const char* name : kReadoutLabels) texts << child<QLabel>(&form, name)->text();
-    return texts;
 }
 
 // The same run on recorders: what the screen must show.
