@@ -10,10 +10,10 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "gui/gui_support.h"
 #include "gui/screens/form1.h"
 #include "gui/widgets/plot_surface.h"
 #include "run/run.h"
-#include "gui/gui_support.h"
 #include "support/ratio_main.h"
 #include "support/run_fixture.h"
 
@@ -109,7 +109,6 @@ protected:
         return false;
     }
 };
-
 
 // Lets the event loop handle what is posted until Picture1 has been painted
 // once more than before; false if it never is.

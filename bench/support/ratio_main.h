@@ -8,9 +8,9 @@
 namespace balvento::bench {
 
 struct RatioGoal {
-    const char* numerator;   // benchmark name, as registered
+    const char* numerator;    // benchmark name, as registered
     const char* denominator;  // benchmark name, as registered
-    double goal;             // numerator / denominator at most this
+    double goal;              // numerator / denominator at most this
 };
 
 // The fastest of the repetitions: on a shared machine the one least disturbed,

@@ -26,10 +26,11 @@ const std::string kGoodStep = "activity a\n"
 
 TEST(ActivitiesFile, ReadsEverySliderInTheSlidersOrder)
 {
-    std::istringstream in("# a comment\n" + kGoodStep + "step  # the same again, refused\n"
-                          "first to 0 Xo 1 Yo 2 Vo 3 Oo 4 m 5 C 6\n"
-                          "second to 7 Xo 8 Yo 9 Vo 10 Oo 11 m 12 C 13\n"
-                          "t 0\nresult refused\n");
+    std::istringstream in("# a comment\n" + kGoodStep
+                          + "step  # the same again, refused\n"
+                            "first to 0 Xo 1 Yo 2 Vo 3 Oo 4 m 5 C 6\n"
+                            "second to 7 Xo 8 Yo 9 Vo 10 Oo 11 m 12 C 13\n"
+                            "t 0\nresult refused\n");
     const std::vector<Activity> activities = parseActivities(in, "x");
     ASSERT_EQ(activities.size(), 1u);
     ASSERT_EQ(activities[0].steps.size(), 2u);
@@ -49,8 +50,8 @@ TEST(ActivitiesFile, ReadsEverySliderInTheSlidersOrder)
 
 struct Spoiled {
     const char* name;
-    std::string from;  // a line of the good step
-    std::string to;    // what it becomes
+    std::string from;   // a line of the good step
+    std::string to;     // what it becomes
     const char* where;  // the line the message must name
 };
 
@@ -82,8 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Spoiled{"UnknownLine", "t 14\n", "t 14\nwind 3\n", "6"},
                       Spoiled{"OutOfRange", "Oo 4 m", "Oo 91 m", "3"},
                       Spoiled{"SlidersOutOfOrder", "to 0 Xo 1", "Xo 1 to 0", "3"},
-                      Spoiled{"NotANumber", "Vo 3 ", "Vo 3.5 ", "3"},
-                      Spoiled{"MissingSlider", "t 14\n", "", "11"},
+                      Spoiled{"NotANumber", "Vo 3 ", "Vo 3.5 ", "3"}, Spoiled{"MissingSlider", "t 14\n", "", "11"},
                       Spoiled{"DrawnWithoutReadout", "readout second X 5.0 Y 6.0 V 7.0 O 8.0\n", "", "11"},
                       Spoiled{"ShortScale", "x-scale 1 2 3 4 5 6", "x-scale 1 2 3 4 5", "10"},
                       Spoiled{"FirstStepDoesNotDraw", "result drawn", "result frame-only", "12"},

@@ -53,10 +53,10 @@ const std::string& guideText()
     return text;
 }
 
-constexpr std::array<ReadoutLabel, 4> kFirstLabels{ReadoutLabel::Label27, ReadoutLabel::Label28,
-                                                   ReadoutLabel::Label29, ReadoutLabel::Label30};
-constexpr std::array<ReadoutLabel, 4> kSecondLabels{ReadoutLabel::Label35, ReadoutLabel::Label36,
-                                                    ReadoutLabel::Label37, ReadoutLabel::Label38};
+constexpr std::array<ReadoutLabel, 4> kFirstLabels{ReadoutLabel::Label27, ReadoutLabel::Label28, ReadoutLabel::Label29,
+                                                   ReadoutLabel::Label30};
+constexpr std::array<ReadoutLabel, 4> kSecondLabels{ReadoutLabel::Label35, ReadoutLabel::Label36, ReadoutLabel::Label37,
+                                                    ReadoutLabel::Label38};
 
 std::vector<std::string> textsOf(const RecordingCanvas& canvas)
 {
@@ -111,14 +111,13 @@ TEST_P(GuideActivity, EveryStepShowsWhatTheGuideSays)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Activities, GuideActivity, ::testing::ValuesIn(activities()),
-                         [](const auto& tc) {
-                             std::string name = tc.param.name;
-                             for (char& ch : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Activities, GuideActivity, ::testing::ValuesIn(activities()), [](const auto& tc) {
+    std::string name = tc.param.name;
+    for (char& ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    }
+    return name;
+});
 
 TEST(GuideTables, AreTheOnesTheActivitiesAndSlidersWrite)
 {

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cmath>
+#include <ostream>
 
 #include "model/free_flight.h"
 #include "support/launch.h"
@@ -42,18 +41,16 @@ TEST_P(FreeFlightEnd, MatchesWorkedValues)
 
 constexpr double kNone = NAN;
 
-INSTANTIATE_TEST_SUITE_P(
-    WorkedValues, FreeFlightEnd,
-    ::testing::Values(
-        EndCase{"Up45", launch(0, 0, 0, 20, 45), 5, 70.710548, -51.789192, 14.142110, -34.857838, 37.617392,
-                -67.917045, 1e-6},
-        EndCase{"Downwards", launch(2, 10, 10, 30, -30), 6, 113.922975, -128.400127, kNone, kNone, 60.105262,
-                -64.389155, 1e-6},
-        EndCase{"Steep60", launch(0, 0, 0, 30, 60), 1, 14.999936, 21.080799, kNone, kNone, 22.063915, 47.168733,
-                1e-6},
-        EndCase{"VerticalFalling", launch(0, 10, 0, 50, 90), 10, 9.998163, 10.0, kNone, -48.0, 48.0, 89.999570,
-                1e-6}),
-    [](const auto& tc) { return std::string(tc.param.name); });
+INSTANTIATE_TEST_SUITE_P(WorkedValues, FreeFlightEnd,
+                         ::testing::Values(EndCase{"Up45", launch(0, 0, 0, 20, 45), 5, 70.710548, -51.789192, 14.142110,
+                                                   -34.857838, 37.617392, -67.917045, 1e-6},
+                                           EndCase{"Downwards", launch(2, 10, 10, 30, -30), 6, 113.922975, -128.400127,
+                                                   kNone, kNone, 60.105262, -64.389155, 1e-6},
+                                           EndCase{"Steep60", launch(0, 0, 0, 30, 60), 1, 14.999936, 21.080799, kNone,
+                                                   kNone, 22.063915, 47.168733, 1e-6},
+                                           EndCase{"VerticalFalling", launch(0, 10, 0, 50, 90), 10, 9.998163, 10.0,
+                                                   kNone, -48.0, 48.0, 89.999570, 1e-6}),
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(FreeFlight, VerticalLaunchLeansAHairLeftInsteadOfStandingStill)
 {

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 
 #include "model/linear_drag.h"
 #include "support/launch.h"
@@ -41,20 +40,18 @@ TEST_P(LinearDragEnd, MatchesWorkedValues)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WorkedValues, LinearDragEnd,
-    ::testing::Values(
-        EndCase{"Up45", launch(0, 0, 0, 20, 45, 1, 1), 5, 14.046821, -25.219159, 0.095289, -9.638679, 9.639150,
-                -89.433378},
-        EndCase{"StillRising", launch(0, 0, 0, 50, 80, 10, 1), 3, 22.502805, 87.620330, 6.431968, 11.078383,
-                12.810183, 59.860957},
-        EndCase{"Downwards", launch(2, 10, 10, 30, -30, 5, 2), 6, 61.838305, -69.045106, 5.245422, -22.581990,
-                23.183199, -76.922861},
-        EndCase{"StandingStart", launch(0, 0, 0, 0, 30, 5, 2), 4, 0.0, -49.116162, 0.0, -19.553535, 19.553535,
-                NAN},
-        EndCase{"DecayUnderflows", launch(0, 0, 0, 100, 45, 1, 200), 30, 0.353553, -1.116201, 0.0, -0.049, 0.049,
-                NAN}),
-    [](const auto& tc) { return std::string(tc.param.name); });
+INSTANTIATE_TEST_SUITE_P(WorkedValues, LinearDragEnd,
+                         ::testing::Values(EndCase{"Up45", launch(0, 0, 0, 20, 45, 1, 1), 5, 14.046821, -25.219159,
+                                                   0.095289, -9.638679, 9.639150, -89.433378},
+                                           EndCase{"StillRising", launch(0, 0, 0, 50, 80, 10, 1), 3, 22.502805,
+                                                   87.620330, 6.431968, 11.078383, 12.810183, 59.860957},
+                                           EndCase{"Downwards", launch(2, 10, 10, 30, -30, 5, 2), 6, 61.838305,
+                                                   -69.045106, 5.245422, -22.581990, 23.183199, -76.922861},
+                                           EndCase{"StandingStart", launch(0, 0, 0, 0, 30, 5, 2), 4, 0.0, -49.116162,
+                                                   0.0, -19.553535, 19.553535, NAN},
+                                           EndCase{"DecayUnderflows", launch(0, 0, 0, 100, 45, 1, 200), 30, 0.353553,
+                                                   -1.116201, 0.0, -0.049, 0.049, NAN}),
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(LinearDrag, DecayFactor)
 {
@@ -93,14 +90,13 @@ TEST_P(LinearDragBitExact, SampledPositionAtTheEndTimeIsTheEndStateBitForBit)
     EXPECT_EQ(std::bit_cast<std::uint64_t>(p.y), std::bit_cast<std::uint64_t>(s.y));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Launches, LinearDragBitExact,
-    ::testing::Values(EndCase{"a", launch(0, 0, 0, 20, 45, 1, 1), 5},
-                      EndCase{"b", launch(2, 10, 10, 30, -30, 5, 2), 6},
-                      EndCase{"c", launch(7, -100, 100, 99, 89, 97, 199), 30},
-                      EndCase{"d", launch(0, 33, -71, 13, -90, 3, 7), 29},
-                      EndCase{"e", launch(29, 0, 0, 100, 90, 100, 200), 30}),
-    [](const auto& tc) { return std::string(tc.param.name); });
+INSTANTIATE_TEST_SUITE_P(Launches, LinearDragBitExact,
+                         ::testing::Values(EndCase{"a", launch(0, 0, 0, 20, 45, 1, 1), 5},
+                                           EndCase{"b", launch(2, 10, 10, 30, -30, 5, 2), 6},
+                                           EndCase{"c", launch(7, -100, 100, 99, 89, 97, 199), 30},
+                                           EndCase{"d", launch(0, 33, -71, 13, -90, 3, 7), 29},
+                                           EndCase{"e", launch(29, 0, 0, 100, 90, 100, 200), 30}),
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(LinearDrag, PreparedPathGivesTheSameBitsAsTheFreeFunction)
 {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
 #include <vector>
 
 #include "plot/frame.h"
@@ -17,14 +16,18 @@ using Kind = CanvasCall::Kind;
 
 CanvasCall line(double x1, double y1, double x2, double y2)
 {
-    return {Kind::Line, static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
-            static_cast<float>(y2)};
+    return {Kind::Line, static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2)};
 }
 
 CanvasCall text(double x, double y, const char* s)
 {
-    return {Kind::Text, static_cast<float>(x), static_cast<float>(y), static_cast<float>(x), static_cast<float>(y),
-            {0, 0, 0}, s};
+    return {Kind::Text,
+            static_cast<float>(x),
+            static_cast<float>(y),
+            static_cast<float>(x),
+            static_cast<float>(y),
+            {0, 0, 0},
+            s};
 }
 
 enum class Vertical { Left, Zero, Right };
@@ -120,19 +123,39 @@ TEST_P(FrameCases, DrawsTheAxesMarksAndNumbersOfItsCase)
 
 INSTANTIATE_TEST_SUITE_P(
     AxisCases, FrameCases,
-    ::testing::Values(
-        FrameCase{"LeftBottom", {0, 35, 0, 45}, Vertical::Left, 0, {"45.0", "36.0", "27.0", "18.0", "9.0", "0.0"},
-                  Horizontal::Bottom, 0, {"0.0", "7.0", "14.0", "21.0", "28.0", "35.0"}},
-        FrameCase{"ZeroZero", {-10, 30, -20, 70}, Vertical::Zero, 2250,
-                  {"70.0", "52.0", "34.0", "16.0", "-2.0", "-20.0"}, Horizontal::Zero, 4000,
-                  {"-10.0", "-2.0", "6.0", "14.0", "22.0", "30.0"}},
-        FrameCase{"RightTop", {-70, -35, -90, -45}, Vertical::Right, 0,
-                  {"-45.0", "-54.0", "-63.0", "-72.0", "-81.0", "-90.0"}, Horizontal::Top, 0,
-                  {"-70.0", "-63.0", "-56.0", "-49.0", "-42.0", "-35.0"}},
-        // An edge exactly at zero: xMax = 0 and yMax = 0 take the zero cases on the far edges.
-        FrameCase{"ZeroOnTheFarEdges", {-35, 0, -45, 0}, Vertical::Zero, 7500,
-                  {"0.0", "-9.0", "-18.0", "-27.0", "-36.0", "-45.0"}, Horizontal::Zero, 500,
-                  {"-35.0", "-28.0", "-21.0", "-14.0", "-7.0", "0.0"}}),
+    ::testing::Values(FrameCase{"LeftBottom",
+                                {0, 35, 0, 45},
+                                Vertical::Left,
+                                0,
+                                {"45.0", "36.0", "27.0", "18.0", "9.0", "0.0"},
+                                Horizontal::Bottom,
+                                0,
+                                {"0.0", "7.0", "14.0", "21.0", "28.0", "35.0"}},
+                      FrameCase{"ZeroZero",
+                                {-10, 30, -20, 70},
+                                Vertical::Zero,
+                                2250,
+                                {"70.0", "52.0", "34.0", "16.0", "-2.0", "-20.0"},
+                                Horizontal::Zero,
+                                4000,
+                                {"-10.0", "-2.0", "6.0", "14.0", "22.0", "30.0"}},
+                      FrameCase{"RightTop",
+                                {-70, -35, -90, -45},
+                                Vertical::Right,
+                                0,
+                                {"-45.0", "-54.0", "-63.0", "-72.0", "-81.0", "-90.0"},
+                                Horizontal::Top,
+                                0,
+                                {"-70.0", "-63.0", "-56.0", "-49.0", "-42.0", "-35.0"}},
+                      // An edge exactly at zero: xMax = 0 and yMax = 0 take the zero cases on the far edges.
+                      FrameCase{"ZeroOnTheFarEdges",
+                                {-35, 0, -45, 0},
+                                Vertical::Zero,
+                                7500,
+                                {"0.0", "-9.0", "-18.0", "-27.0", "-36.0", "-45.0"},
+                                Horizontal::Zero,
+                                500,
+                                {"-35.0", "-28.0", "-21.0", "-14.0", "-7.0", "0.0"}}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(Frame, WorkedExampleOfTheTwoLaunchesAlike)

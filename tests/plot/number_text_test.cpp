@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cmath>
+#include <ostream>
 
 #include "plot/number_text.h"
 
@@ -27,7 +26,7 @@ INSTANTIATE_TEST_SUITE_P(
     Values, NumberText,
     ::testing::Values(TextCase{70.710548, "70.7"}, TextCase{-51.789192, "-51.8"}, TextCase{3100, "3100.0"},
                       TextCase{0.049, "0.0"}, TextCase{0.05, "0.1"},  // 0.05 is a hair above in binary
-                      TextCase{0.25, "0.2"}, TextCase{0.75, "0.8"},  // exact ties go to the even digit
+                      TextCase{0.25, "0.2"}, TextCase{0.75, "0.8"},   // exact ties go to the even digit
                       TextCase{-0.000551, "0.0"}, TextCase{-0.0, "0.0"}, TextCase{-0.05, "-0.1"},
                       TextCase{-4410, "-4410.0"}, TextCase{1234567.89, "1234567.9"}, TextCase{89.99957, "90.0"},
                       TextCase{-89.999279, "-90.0"}, TextCase{1e20, "100000000000000000000.0"}));

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cmath>
+#include <ostream>
 
 #include "plot/plot_box.h"
 #include "support/launch.h"
@@ -39,8 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BoxCase{"FreeApexInside", launch(0, 0, 0, 20, 45), 5, {0, 70.710548, -51.789192, 10.204119}, 1e-6},
         BoxCase{"DragApexInside", launch(0, 0, 0, 20, 45, 1, 1), 5, {0, 14.05, -25.22, 5.39}, 5e-3},
-        BoxCase{"FreeVerticalEndsAboveLaunch", launch(0, 10, 0, 50, 90), 10, {10 - 1.84e-3, 10, 0, 127.55},
-                5e-3},
+        BoxCase{"FreeVerticalEndsAboveLaunch", launch(0, 10, 0, 50, 90), 10, {10 - 1.84e-3, 10, 0, 127.55}, 5e-3},
         BoxCase{"FreeStillRising", launch(0, 0, 0, 50, 80), 3, {0, 26.05, 0, 103.62}, 5e-3},
         BoxCase{"DragStillRising", launch(0, 0, 0, 50, 80, 10, 1), 3, {0, 22.50, 0, 87.62}, 5e-3},
         BoxCase{"DragEndsBelowLaunch", launch(0, 0, 0, 30, 60, 10, 5), 10, {0, 29.80, -105.45, 18.88}, 5e-3},
@@ -60,15 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
         //   hApex = ((((100 x 100) x 9.8) x L) / (200 x 200)) + 0 + (((100 x 100) x s) / 200)
         //         = -5.919886 + 25.000053 = 19.080167, so yMax = 19.080167
         // C x C = 40000 does not fit in 16 bits: formed there it would read -25536, and yMax 34.27.
-        BoxCase{"DragWithTheLargestSquares", launch(0, 0, 0, 100, 30, 100, 200), 5, {0, 43.29927, 0, 19.080167},
-                1e-5}),
+        BoxCase{"DragWithTheLargestSquares", launch(0, 0, 0, 100, 30, 100, 200), 5, {0, 43.29927, 0, 19.080167}, 1e-5}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(PlotBox, ExtentsThatAreLaunchCoordinatesAreExact)
 {
     const PlotBox vertical = computePlotBox(launch(0, 10, 0, 50, 90), 10);
     EXPECT_EQ(vertical.xMax, 10.0);
-    EXPECT_EQ(vertical.yMin, 0.0);  // the end lies above the launch
+    EXPECT_EQ(vertical.yMin, 0.0);   // the end lies above the launch
     EXPECT_LT(vertical.xMin, 10.0);  // leans a hair to the left
 
     const PlotBox horizontal = computePlotBox(launch(0, 3, -8, 20, 0, 4, 9), 5);

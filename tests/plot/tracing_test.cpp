@@ -2,13 +2,13 @@
 
 #include <ostream>
 
-#include "run/run.h"
 #include "model/free_flight.h"
 #include "model/linear_drag.h"
 #include "plot/mapping.h"
 #include "plot/tracing.h"
-#include "support/recording_canvas.h"
+#include "run/run.h"
 #include "support/launch.h"
+#include "support/recording_canvas.h"
 
 namespace balvento {
 namespace {

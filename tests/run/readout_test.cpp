@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
 #include <string>
 
 #include "run/run.h"
-#include "support/recording_canvas.h"
 #include "support/launch.h"
+#include "support/recording_canvas.h"
 
 namespace balvento {
 namespace {

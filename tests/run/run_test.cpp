@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <optional>
+#include <ostream>
 
 #include "plot/plot_box.h"
 #include "run/run.h"
-#include "support/recording_canvas.h"
 #include "support/launch.h"
+#include "support/recording_canvas.h"
 
 namespace balvento {
 namespace {
@@ -30,7 +29,10 @@ struct ConfigCase {
     int C1, m1, C2, m2;
     std::optional<DragConfiguration> expected;
 
-    friend void PrintTo(const ConfigCase& c, std::ostream* os) { *os << c.C1 << "," << c.m1 << "," << c.C2 << "," << c.m2; }
+    friend void PrintTo(const ConfigCase& c, std::ostream* os)
+    {
+        *os << c.C1 << "," << c.m1 << "," << c.C2 << "," << c.m2;
+    }
 };
 
 class DragSelection : public ::testing::TestWithParam<ConfigCase> {};
@@ -48,10 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ConfigCase{0, 7, 0, 9, DragConfiguration::BothFree},
                       ConfigCase{10, 5, 0, 0, DragConfiguration::FirstDrag},
                       ConfigCase{0, 0, 3, 1, DragConfiguration::SecondDrag},
-                      ConfigCase{200, 100, 1, 1, DragConfiguration::BothDrag},
-                      ConfigCase{10, 0, 0, 0, std::nullopt}, ConfigCase{0, 0, 10, 0, std::nullopt},
-                      ConfigCase{10, 0, 10, 0, std::nullopt}, ConfigCase{10, 5, 10, 0, std::nullopt},
-                      ConfigCase{10, 0, 10, 5, std::nullopt}));
+                      ConfigCase{200, 100, 1, 1, DragConfiguration::BothDrag}, ConfigCase{10, 0, 0, 0, std::nullopt},
+                      ConfigCase{0, 0, 10, 0, std::nullopt}, ConfigCase{10, 0, 10, 0, std::nullopt},
+                      ConfigCase{10, 5, 10, 0, std::nullopt}, ConfigCase{10, 0, 10, 5, std::nullopt}));
 
 struct GateCase {
     const char* name;
@@ -84,14 +85,14 @@ TEST_P(DrawingGate, OpensOnlyForLaunchesStrictlyBeforeTheEndAndABoxWithArea)
 constexpr PlotBox kSquare{0, 10, 0, 10};
 
 // Each test of the gate just passed, then just failed.
-INSTANTIATE_TEST_SUITE_P(
-    Edges, DrawingGate,
-    ::testing::Values(GateEdge{4, 4, 5, kSquare, true}, GateEdge{5, 4, 5, kSquare, false},
-                      GateEdge{4, 5, 5, kSquare, false}, GateEdge{0, 29, 30, kSquare, true},
-                      GateEdge{0, 30, 30, kSquare, false}, GateEdge{30, 0, 30, kSquare, false},
-                      GateEdge{0, 0, 1, {-1e-300, 0, 0, 10}, true}, GateEdge{0, 0, 1, {0, 0, 0, 10}, false},
-                      GateEdge{0, 0, 1, {0, 10, 0, 1e-300}, true},
-                      GateEdge{0, 0, 1, {0, 10, -0.0, 0.0}, false}));  // negative zero is zero
+INSTANTIATE_TEST_SUITE_P(Edges, DrawingGate,
+                         ::testing::Values(GateEdge{4, 4, 5, kSquare, true}, GateEdge{5, 4, 5, kSquare, false},
+                                           GateEdge{4, 5, 5, kSquare, false}, GateEdge{0, 29, 30, kSquare, true},
+                                           GateEdge{0, 30, 30, kSquare, false}, GateEdge{30, 0, 30, kSquare, false},
+                                           GateEdge{0, 0, 1, {-1e-300, 0, 0, 10}, true},
+                                           GateEdge{0, 0, 1, {0, 0, 0, 10}, false},
+                                           GateEdge{0, 0, 1, {0, 10, 0, 1e-300}, true},
+                                           GateEdge{0, 0, 1, {0, 10, -0.0, 0.0}, false}));  // negative zero is zero
 
 class RefusedRun : public ::testing::TestWithParam<GateCase> {};
 

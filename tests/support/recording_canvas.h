@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "run/run.h"
 #include "plot/plot_canvas.h"
+#include "run/run.h"
 
 namespace balvento::testing {
 

@@ -57,8 +57,8 @@ void CheckingCanvas::paintLine(SurfacePoint from, SurfacePoint to)
 {
     ++lines;
     if (!finite(from) || !finite(to)) {
-        broken("line with a coordinate that is not finite: (" + std::to_string(from.x) + ", "
-               + std::to_string(from.y) + ") to (" + std::to_string(to.x) + ", " + std::to_string(to.y) + ")");
+        broken("line with a coordinate that is not finite: (" + std::to_string(from.x) + ", " + std::to_string(from.y)
+               + ") to (" + std::to_string(to.x) + ", " + std::to_string(to.y) + ")");
     }
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "run/run.h"
 #include "plot/plot_canvas.h"
+#include "run/run.h"
 
 // What every run must satisfy, whatever the sliders say, checked as the run
 // goes rather than recorded: a sweep makes hundreds of thousands of runs.

@@ -72,8 +72,7 @@ TEST_P(CoveringDesign, CoversEveryPairOfLevels)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CoveringDesign,
-                         ::testing::Values(DesignShape{"ThreeBinary", {2, 2, 2}},
-                                           DesignShape{"Mixed", {5, 1, 4, 3, 2}},
+                         ::testing::Values(DesignShape{"ThreeBinary", {2, 2, 2}}, DesignShape{"Mixed", {5, 1, 4, 3, 2}},
                                            DesignShape{"FourTernary", {3, 3, 3, 3}},
                                            DesignShape{"SliderEdges", edgeLevelCounts()}));
 
@@ -208,9 +207,18 @@ TEST(CheckingCanvas, FlagsWhatNoRunMayDraw)
         {"left of the window", [](Drawing& d) { d.paintPoint(499.99f, 1000.0f, kFirstTrace); }},
         {"below the surface", [](Drawing& d) { d.paintPoint(1000.0f, 5500.01f, kSecondTrace); }},
         {"not a number", [](Drawing& d) { d.paintPoint(std::nanf(""), 1000.0f, kFirstTrace); }},
-        {"foreign colour", [](Drawing& d) { d.paintPoint(1000.0f, 1000.0f, Rgb{0, 0, 255}); }},
-        {"infinite line", [](Drawing& d) { d.paintLine({0.0f, 0.0f}, {HUGE_VALF, 0.0f}); }},
-        {"text not a number", [](Drawing& d) { d.paintText({100.0f, 100.0f}, "inf"); }},
+        {"foreign colour",
+         [](Drawing& d) {
+             d.paintPoint(1000.0f, 1000.0f, Rgb{0, 0, 255});
+         }},
+        {"infinite line",
+         [](Drawing& d) {
+             d.paintLine({0.0f, 0.0f}, {HUGE_VALF, 0.0f});
+         }},
+        {"text not a number",
+         [](Drawing& d) {
+             d.paintText({100.0f, 100.0f}, "inf");
+         }},
     };
     for (const Case& c : cases) {
         Drawing canvas;

@@ -40,9 +40,9 @@ try {
     // column, 35 to 38 beside them in projectile 2's.
     using balvento::ReadoutLabel;
     constexpr std::array<std::array<ReadoutLabel, 2>, 4> kRows{{{ReadoutLabel::Label27, ReadoutLabel::Label35},
-                                                               {ReadoutLabel::Label28, ReadoutLabel::Label36},
-                                                               {ReadoutLabel::Label29, ReadoutLabel::Label37},
-                                                               {ReadoutLabel::Label30, ReadoutLabel::Label38}}};
+                                                                {ReadoutLabel::Label28, ReadoutLabel::Label36},
+                                                                {ReadoutLabel::Label29, ReadoutLabel::Label37},
+                                                                {ReadoutLabel::Label30, ReadoutLabel::Label38}}};
     constexpr std::array<char, 4> kRowNames{'X', 'Y', 'V', 'O'};
     for (std::size_t row = 0; row < kRows.size(); ++row) {
         std::printf("%c %s %s\n", kRowNames.at(row), readout.captions[kRows.at(row)[0]].c_str(),

@@ -157,12 +157,14 @@ private:
         const bool drawn = s.result == RunResult::Drawn;
         const bool framed = s.result != RunResult::Refused;
         if (drawn == s.readout[0].front().empty() || drawn == s.readout[1].front().empty()) {
-            fail("the step at line " + std::to_string(s.line) + ": a drawn step reads out both projectiles, no "
-                 "other step does");
+            fail("the step at line " + std::to_string(s.line)
+                 + ": a drawn step reads out both projectiles, no "
+                   "other step does");
         }
         if (framed == s.yScale.empty() || framed == s.xScale.empty()) {
-            fail("the step at line " + std::to_string(s.line) + ": a framed step has both scales, a refused one "
-                 "none");
+            fail("the step at line " + std::to_string(s.line)
+                 + ": a framed step has both scales, a refused one "
+                   "none");
         }
         for (const TerminalSpeed& speed : s.terminalSpeeds) {
             const LaunchSpec& spec = speed.projectile == 1 ? s.inputs().first : s.inputs().second;

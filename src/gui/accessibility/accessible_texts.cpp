@@ -84,10 +84,12 @@ constexpr ControlText kSimulationScreen[] = {
      "instante final y a la derecha el gráfico de las trayectorias.",
      Tip::None},
 
-    {"captionTo", "to: tiempo de lanzamiento", "Encabeza la columna de los proyectiles 1 y 2.", Tip::NameAndDescription},
+    {"captionTo", "to: tiempo de lanzamiento", "Encabeza la columna de los proyectiles 1 y 2.",
+     Tip::NameAndDescription},
     {"captionXo", "Xo: posición horizontal de lanzamiento", "Encabeza la columna de los proyectiles 1 y 2.",
      Tip::NameAndDescription},
-    {"captionYo", "Yo: altura de lanzamiento", "Encabeza la columna de los proyectiles 1 y 2.", Tip::NameAndDescription},
+    {"captionYo", "Yo: altura de lanzamiento", "Encabeza la columna de los proyectiles 1 y 2.",
+     Tip::NameAndDescription},
     {"captionVo", "Vo: rapidez de lanzamiento", "Encabeza la columna de los proyectiles 1 y 2.",
      Tip::NameAndDescription},
     {"captionOo", "Oo: ángulo de lanzamiento, en grados", "Encabeza la columna de los proyectiles 1 y 2.",
@@ -106,10 +108,8 @@ constexpr ControlText kSimulationScreen[] = {
     {"captionT", "t: tiempo final, común a los dos proyectiles", "Encabeza el control de debajo.",
      Tip::NameAndDescription},
     {"rowMarkerFirstLower", "Fila de la masa y la resistencia del proyectil 1",
-     "Azul como su trayectoria; en ella están también C2 y t.",
-     Tip::NameAndDescription},
-    {"rowMarkerSecondLower", "Fila de la masa del proyectil 2", "Roja como su trayectoria.",
-     Tip::NameAndDescription},
+     "Azul como su trayectoria; en ella están también C2 y t.", Tip::NameAndDescription},
+    {"rowMarkerSecondLower", "Fila de la masa del proyectil 2", "Roja como su trayectoria.", Tip::NameAndDescription},
 
     {"readoutFirst", "Columna del proyectil 1", "Los valores del proyectil 1 en el instante final.",
      Tip::NameAndDescription},
@@ -221,8 +221,8 @@ void setTips(QWidget& screen, const ControlText (&table)[N])
         Q_ASSERT_X(control != nullptr, "describe", row.control);
         if (control == nullptr) continue;
         const QString description = QString::fromUtf8(row.description);
-        control->setToolTip(row.tip == Tip::Description ? description
-                                                        : QString::fromUtf8(row.name) + QLatin1Char('\n') + description);
+        control->setToolTip(
+            row.tip == Tip::Description ? description : QString::fromUtf8(row.name) + QLatin1Char('\n') + description);
     }
 }
 

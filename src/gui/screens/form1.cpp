@@ -19,10 +19,10 @@
 #include "gui/widgets/command_button.h"
 #include "gui/widgets/parameter_slider.h"
 #include "gui/widgets/plot_surface.h"
+#include "gui/widgets/text_fit.h"
 #include "gui/widgets/value_label.h"
 #include "run/readout_reach.h"
 #include "run/slider_table.h"
-#include "gui/widgets/text_fit.h"
 
 namespace balvento {
 namespace {

@@ -16,10 +16,10 @@
 #include <QTest>
 
 #include "gui/accessibility/readout_group.h"
+#include "gui/gui_support.h"
 #include "gui/screens/form1.h"
 #include "gui/screens/form2.h"
 #include "gui/widgets/value_label.h"
-#include "gui/gui_support.h"
 #include "model/launch_spec.h"
 #include "support/launch.h"
 
@@ -36,7 +36,6 @@ using balvento::testing::setSliders;
 namespace {
 
 using balvento::testing::launch;
-
 
 QAccessibleInterface* accessibleOf(QWidget* widget)
 {
@@ -90,9 +89,8 @@ private slots:
         const auto row = [](const char* slider, const char* name, const char* caption, const char* range,
                             const char* steps, const char* echo, const char* echoName) {
             QTest::newRow(slider) << QString::fromLatin1(slider) << QString::fromUtf8(name)
-                                  << QString::fromUtf8(caption) << QString::fromUtf8(range)
-                                  << QString::fromUtf8(steps) << QString::fromLatin1(echo)
-                                  << QString::fromUtf8(echoName);
+                                  << QString::fromUtf8(caption) << QString::fromUtf8(range) << QString::fromUtf8(steps)
+                                  << QString::fromLatin1(echo) << QString::fromUtf8(echoName);
         };
         const char* const fine = "de 1 en 1; Re Pág, Av Pág o clic en la barra: de 5 en 5";
         const char* const coarse = "de 5 en 5; Re Pág, Av Pág o clic en la barra: de 10 en 10";
@@ -100,10 +98,10 @@ private slots:
             "Valor del tiempo de lanzamiento del proyectil 1");
         row("HScroll2", "Tiempo de lanzamiento del proyectil 2", "to ", "de 0 a 30", fine, "Label16",
             "Valor del tiempo de lanzamiento del proyectil 2");
-        row("HScroll3", "Posición horizontal de lanzamiento del proyectil 1", "Xo ", "de -100 a 100", coarse,
-            "Label14", "Valor de la posición horizontal de lanzamiento del proyectil 1");
-        row("HScroll4", "Posición horizontal de lanzamiento del proyectil 2", "Xo ", "de -100 a 100", coarse,
-            "Label18", "Valor de la posición horizontal de lanzamiento del proyectil 2");
+        row("HScroll3", "Posición horizontal de lanzamiento del proyectil 1", "Xo ", "de -100 a 100", coarse, "Label14",
+            "Valor de la posición horizontal de lanzamiento del proyectil 1");
+        row("HScroll4", "Posición horizontal de lanzamiento del proyectil 2", "Xo ", "de -100 a 100", coarse, "Label18",
+            "Valor de la posición horizontal de lanzamiento del proyectil 2");
         row("HScroll5", "Altura de lanzamiento del proyectil 1", "Yo ", "de -100 a 100", coarse, "Label15",
             "Valor de la altura de lanzamiento del proyectil 1");
         row("HScroll6", "Altura de lanzamiento del proyectil 2", "Yo ", "de -100 a 100", coarse, "Label20",
@@ -401,7 +399,8 @@ private slots:
                      .arg(shown.at(0), shown.at(1), shown.at(2), shown.at(3), shown.at(4), shown.at(5), shown.at(6),
                           shown.at(7)));
         // It covers the block and leaves the mouse to the labels underneath.
-        for (const char* name : kReadoutLabels) QVERIFY(group->geometry().contains(child<QWidget>(&form, name)->geometry()));
+        for (const char* name : kReadoutLabels)
+            QVERIFY(group->geometry().contains(child<QWidget>(&form, name)->geometry()));
         QVERIFY(group->testAttribute(Qt::WA_TransparentForMouseEvents));
     }
 

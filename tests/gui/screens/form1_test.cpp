@@ -10,10 +10,10 @@
 #include <QTest>
 #include <QTranslator>
 
-#include "gui/screens/form1.h"
-#include "gui/widgets/plot_surface.h"
 #include "gui/application/qt_spanish.h"
 #include "gui/gui_support.h"
+#include "gui/screens/form1.h"
+#include "gui/widgets/plot_surface.h"
 
 using balvento::Form1;
 using balvento::PlotSurface;
@@ -25,8 +25,9 @@ using balvento::testing::twips;
 
 namespace {
 
-const char* const kEchoLabels[] = {"Label13", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19", "Label20",
-                                   "Label21", "Label22", "Label23", "Label24", "Label25", "Label26", "Label41"};
+const char* const kEchoLabels[] = {"Label13", "Label14", "Label15", "Label16", "Label17",
+                                   "Label18", "Label19", "Label20", "Label21", "Label22",
+                                   "Label23", "Label24", "Label25", "Label26", "Label41"};
 
 // One user action on a scroll bar, by its name in the tables below.
 void act(QScrollBar* bar, const QString& action)
@@ -34,16 +35,21 @@ void act(QScrollBar* bar, const QString& action)
     const auto click = [bar](QStyle::SubControl part) {
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, partOf(bar, part).center());
     };
-    static const QHash<QString, Qt::Key> keys{{"Right", Qt::Key_Right},       {"Left", Qt::Key_Left},
-                                              {"PageUp", Qt::Key_PageUp},     {"PageDown", Qt::Key_PageDown},
-                                              {"Home", Qt::Key_Home},         {"End", Qt::Key_End},
-                                              {"Up", Qt::Key_Up},             {"Down", Qt::Key_Down}};
-    if (action == "arrow+") click(QStyle::SC_ScrollBarAddLine);
-    else if (action == "arrow-") click(QStyle::SC_ScrollBarSubLine);
-    else if (action == "track+") click(QStyle::SC_ScrollBarAddPage);
-    else if (action == "track-") click(QStyle::SC_ScrollBarSubPage);
-    else if (keys.contains(action)) QTest::keyClick(bar, keys.value(action));
-    else QFAIL(qPrintable("unknown action " + action));
+    static const QHash<QString, Qt::Key> keys{
+        {"Right", Qt::Key_Right}, {"Left", Qt::Key_Left}, {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown},
+        {"Home", Qt::Key_Home},   {"End", Qt::Key_End},   {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down}};
+    if (action == "arrow+")
+        click(QStyle::SC_ScrollBarAddLine);
+    else if (action == "arrow-")
+        click(QStyle::SC_ScrollBarSubLine);
+    else if (action == "track+")
+        click(QStyle::SC_ScrollBarAddPage);
+    else if (action == "track-")
+        click(QStyle::SC_ScrollBarSubPage);
+    else if (keys.contains(action))
+        QTest::keyClick(bar, keys.value(action));
+    else
+        QFAIL(qPrintable("unknown action " + action));
 }
 
 }  // namespace
@@ -213,27 +219,90 @@ private slots:
         QTest::addColumn<QString>("echo");
         QTest::addColumn<QString>("actions");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("HScroll3 to its left end") << "HScroll3" << "Label14" << "Home" << "-100";
-        QTest::newRow("HScroll9 to its left end") << "HScroll9" << "Label19" << "Home" << "-90";
-        QTest::newRow("HScroll7 arrow") << "HScroll7" << "Label17" << "arrow+" << "5";
-        QTest::newRow("HScroll7 track") << "HScroll7" << "Label17" << "track+" << "10";
-        QTest::newRow("HScroll7 arrow at the minimum") << "HScroll7" << "Label17" << "arrow-" << "0";
-        QTest::newRow("HScroll7 two arrows back") << "HScroll7" << "Label17" << "End arrow- arrow-" << "90";
-        QTest::newRow("HScroll7 track back") << "HScroll7" << "Label17" << "End track-" << "90";
-        QTest::newRow("HScroll11 arrow") << "HScroll11" << "Label23" << "arrow+" << "1";
-        QTest::newRow("HScroll3 arrows left") << "HScroll3" << "Label14" << "arrow- arrow-" << "-10";
-        QTest::newRow("HScroll3 track left") << "HScroll3" << "Label14" << "track-" << "-10";
-        QTest::newRow("HScroll15 into Label41") << "HScroll15" << "Label41" << "Right" << "1";
-        QTest::newRow("HScroll14 into Label25") << "HScroll14" << "Label25" << "PageDown" << "5";
-        QTest::newRow("Right key") << "HScroll8" << "Label21" << "Right Right Right" << "15";
-        QTest::newRow("Left key") << "HScroll10" << "Label22" << "Left" << "-1";
-        QTest::newRow("PageUp key") << "HScroll4" << "Label18" << "PageUp" << "-10";
-        QTest::newRow("PageDown key") << "HScroll6" << "Label20" << "PageDown PageDown" << "20";
-        QTest::newRow("Down key") << "HScroll2" << "Label16" << "Down" << "1";
-        QTest::newRow("Up key") << "HScroll5" << "Label15" << "Up" << "-5";
-        QTest::newRow("End key") << "HScroll13" << "Label24" << "End" << "200";
-        QTest::newRow("End then back") << "HScroll1" << "Label13" << "End PageUp Left" << "24";
-        QTest::newRow("Home key at the minimum") << "HScroll12" << "Label26" << "Home" << "0";
+        QTest::newRow("HScroll3 to its left end") << "HScroll3"
+                                                  << "Label14"
+                                                  << "Home"
+                                                  << "-100";
+        QTest::newRow("HScroll9 to its left end") << "HScroll9"
+                                                  << "Label19"
+                                                  << "Home"
+                                                  << "-90";
+        QTest::newRow("HScroll7 arrow") << "HScroll7"
+                                        << "Label17"
+                                        << "arrow+"
+                                        << "5";
+        QTest::newRow("HScroll7 track") << "HScroll7"
+                                        << "Label17"
+                                        << "track+"
+                                        << "10";
+        QTest::newRow("HScroll7 arrow at the minimum") << "HScroll7"
+                                                       << "Label17"
+                                                       << "arrow-"
+                                                       << "0";
+        QTest::newRow("HScroll7 two arrows back") << "HScroll7"
+                                                  << "Label17"
+                                                  << "End arrow- arrow-"
+                                                  << "90";
+        QTest::newRow("HScroll7 track back") << "HScroll7"
+                                             << "Label17"
+                                             << "End track-"
+                                             << "90";
+        QTest::newRow("HScroll11 arrow") << "HScroll11"
+                                         << "Label23"
+                                         << "arrow+"
+                                         << "1";
+        QTest::newRow("HScroll3 arrows left") << "HScroll3"
+                                              << "Label14"
+                                              << "arrow- arrow-"
+                                              << "-10";
+        QTest::newRow("HScroll3 track left") << "HScroll3"
+                                             << "Label14"
+                                             << "track-"
+                                             << "-10";
+        QTest::newRow("HScroll15 into Label41") << "HScroll15"
+                                                << "Label41"
+                                                << "Right"
+                                                << "1";
+        QTest::newRow("HScroll14 into Label25") << "HScroll14"
+                                                << "Label25"
+                                                << "PageDown"
+                                                << "5";
+        QTest::newRow("Right key") << "HScroll8"
+                                   << "Label21"
+                                   << "Right Right Right"
+                                   << "15";
+        QTest::newRow("Left key") << "HScroll10"
+                                  << "Label22"
+                                  << "Left"
+                                  << "-1";
+        QTest::newRow("PageUp key") << "HScroll4"
+                                    << "Label18"
+                                    << "PageUp"
+                                    << "-10";
+        QTest::newRow("PageDown key") << "HScroll6"
+                                      << "Label20"
+                                      << "PageDown PageDown"
+                                      << "20";
+        QTest::newRow("Down key") << "HScroll2"
+                                  << "Label16"
+                                  << "Down"
+                                  << "1";
+        QTest::newRow("Up key") << "HScroll5"
+                                << "Label15"
+                                << "Up"
+                                << "-5";
+        QTest::newRow("End key") << "HScroll13"
+                                 << "Label24"
+                                 << "End"
+                                 << "200";
+        QTest::newRow("End then back") << "HScroll1"
+                                       << "Label13"
+                                       << "End PageUp Left"
+                                       << "24";
+        QTest::newRow("Home key at the minimum") << "HScroll12"
+                                                 << "Label26"
+                                                 << "Home"
+                                                 << "0";
     }
 
     void echoShowsTheCommittedValue()

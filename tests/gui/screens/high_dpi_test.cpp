@@ -8,10 +8,10 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "gui/gui_support.h"
 #include "gui/screens/form1.h"
 #include "gui/screens/form2.h"
 #include "gui/widgets/plot_surface.h"
-#include "gui/gui_support.h"
 
 using balvento::Form1;
 using balvento::Form2;
@@ -104,7 +104,8 @@ private slots:
         QCOMPARE(shown.size(), QSize(324, 284));
         const QColor background = emblem->palette().color(QPalette::Window);
         QCOMPARE(comparable(shown), comparable(over(QStringLiteral(":/balvento/emblem@2x.png"), kRatio, background)));
-        QVERIFY(comparable(shown) != comparable(blownUp(QStringLiteral(":/balvento/emblem.png"), emblem->size(), background)));
+        QVERIFY(comparable(shown)
+                != comparable(blownUp(QStringLiteral(":/balvento/emblem.png"), emblem->size(), background)));
     }
 
     void iconHasTheDevicePixels()
@@ -116,8 +117,9 @@ private slots:
         const QImage sharp(QStringLiteral(":/balvento/icons/balvento-64.png"));
         QCOMPARE(sharp.size(), QSize(64, 64));
         QCOMPARE(comparable(icon.toImage()), comparable(sharp));
-        QVERIFY(comparable(icon.toImage())
-                != comparable(blownUp(QStringLiteral(":/balvento/icons/balvento-32.png"), QSize(32, 32), Qt::transparent)));
+        QVERIFY(
+            comparable(icon.toImage())
+            != comparable(blownUp(QStringLiteral(":/balvento/icons/balvento-32.png"), QSize(32, 32), Qt::transparent)));
     }
 };
 

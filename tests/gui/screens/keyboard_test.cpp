@@ -13,21 +13,21 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "gui/gui_support.h"
 #include "gui/screens/form1.h"
 #include "gui/screens/form2.h"
 #include "gui/screens/navigation.h"
 #include "gui/widgets/plot_surface.h"
 #include "gui/widgets/value_label.h"
-#include "gui/gui_support.h"
 
 using balvento::Form1;
 using balvento::Form2;
 using balvento::Navigation;
 using balvento::ValueLabel;
 using balvento::testing::child;
-using balvento::testing::readoutOf;
 using balvento::testing::partOf;
 using balvento::testing::plotIsBlank;
+using balvento::testing::readoutOf;
 
 namespace {
 
@@ -35,10 +35,7 @@ namespace {
 // then "Aceptar" and "Regresar", then the readout block, to be read again.
 const QStringList kFocusOrder{"HScroll1",  "HScroll3",  "HScroll5",  "HScroll7",  "HScroll9",  "HScroll2",
                               "HScroll4",  "HScroll6",  "HScroll8",  "HScroll10", "HScroll11", "HScroll13",
-                              "HScroll15", "HScroll14", "HScroll12", "Command1",  "Command4",
-                              "readoutGroup"};
-
-
+                              "HScroll15", "HScroll14", "HScroll12", "Command1",  "Command4",  "readoutGroup"};
 
 // A launch worth drawing: projectile 1 at 20 and 45 degrees, t = 5.
 void setDrawableLaunch(Form1& form)
@@ -91,8 +88,8 @@ void roll(QScrollBar* bar, QPoint angle)
 // "ctrl+Left" is Left with Ctrl held; other words are plain keys.
 void act(QScrollBar* bar, const QString& action)
 {
-    static const QHash<QString, Qt::Key> keys{{"Right", Qt::Key_Right}, {"Left", Qt::Key_Left},
-                                              {"Up", Qt::Key_Up},       {"Down", Qt::Key_Down},
+    static const QHash<QString, Qt::Key> keys{{"Right", Qt::Key_Right},   {"Left", Qt::Key_Left},
+                                              {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},
                                               {"PageUp", Qt::Key_PageUp}, {"End", Qt::Key_End}};
     if (action.startsWith(QLatin1String("wheel:"))) {
         roll(bar, QPoint(0, action.mid(6).toInt()));
@@ -192,10 +189,14 @@ private slots:
     {
         QTest::addColumn<QString>("focused");
         QTest::addColumn<QString>("twin");  // alike, without the focus
-        QTest::newRow("slider") << "HScroll1" << "HScroll2";
-        QTest::newRow("default button") << "Command1" << "Command1";
-        QTest::newRow("other button") << "Command4" << "Command4";
-        QTest::newRow("readout") << "readoutGroup" << "readoutGroup";
+        QTest::newRow("slider") << "HScroll1"
+                                << "HScroll2";
+        QTest::newRow("default button") << "Command1"
+                                        << "Command1";
+        QTest::newRow("other button") << "Command4"
+                                      << "Command4";
+        QTest::newRow("readout") << "readoutGroup"
+                                 << "readoutGroup";
     }
 
     void focusIsSeen()
@@ -261,15 +262,24 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<QString>("outcome");
-        QTest::newRow("Space on Aceptar") << "Form1" << "Command1" << Qt::Key_Space << "run";
-        QTest::newRow("Return on Aceptar") << "Form1" << "Command1" << Qt::Key_Return << "run";
-        QTest::newRow("Space on Regresar") << "Form1" << "Command4" << Qt::Key_Space << "return";
-        QTest::newRow("Return on Regresar") << "Form1" << "Command4" << Qt::Key_Return << "return";
-        QTest::newRow("Space on Continuar") << "Form2" << "Command1" << Qt::Key_Space << "continue";
-        QTest::newRow("Return on Continuar") << "Form2" << "Command1" << Qt::Key_Return << "continue";
-        QTest::newRow("keypad Enter on Continuar") << "Form2" << "Command1" << Qt::Key_Enter << "continue";
-        QTest::newRow("Space on Salir") << "Form2" << "Command2" << Qt::Key_Space << "exit";
-        QTest::newRow("Return on Salir") << "Form2" << "Command2" << Qt::Key_Return << "exit";
+        QTest::newRow("Space on Aceptar") << "Form1"
+                                          << "Command1" << Qt::Key_Space << "run";
+        QTest::newRow("Return on Aceptar") << "Form1"
+                                           << "Command1" << Qt::Key_Return << "run";
+        QTest::newRow("Space on Regresar") << "Form1"
+                                           << "Command4" << Qt::Key_Space << "return";
+        QTest::newRow("Return on Regresar") << "Form1"
+                                            << "Command4" << Qt::Key_Return << "return";
+        QTest::newRow("Space on Continuar") << "Form2"
+                                            << "Command1" << Qt::Key_Space << "continue";
+        QTest::newRow("Return on Continuar") << "Form2"
+                                             << "Command1" << Qt::Key_Return << "continue";
+        QTest::newRow("keypad Enter on Continuar") << "Form2"
+                                                   << "Command1" << Qt::Key_Enter << "continue";
+        QTest::newRow("Space on Salir") << "Form2"
+                                        << "Command2" << Qt::Key_Space << "exit";
+        QTest::newRow("Return on Salir") << "Form2"
+                                         << "Command2" << Qt::Key_Return << "exit";
     }
 
     void keysPressTheFocusedButton()
@@ -369,28 +379,60 @@ private slots:
         QTest::addColumn<QString>("actions");
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("changes");  // committed changes, each one echoed
-        QTest::newRow("wheel towards the user") << "HScroll7" << "Label17" << "wheel:-120" << 1 << 1;
-        QTest::newRow("wheel away from the user") << "HScroll3" << "Label14" << "wheel:120" << -1 << 1;
-        QTest::newRow("two notches at once") << "HScroll3" << "Label14" << "wheel:-240" << 2 << 2;
-        QTest::newRow("part of a notch") << "HScroll9" << "Label19" << "wheel:-40 wheel:-40" << 0 << 0;
-        QTest::newRow("parts add up to a notch")
-            << "HScroll9" << "Label19" << "wheel:-40 wheel:-40 wheel:-40" << 1 << 1;
-        QTest::newRow("turning back drops the part")
-            << "HScroll9" << "Label19" << "wheel:-100 wheel:20 wheel:-100" << 0 << 0;
-        QTest::newRow("swipe right") << "HScroll4" << "Label18" << "wheelx:-120" << 1 << 1;
-        QTest::newRow("swipe left") << "HScroll4" << "Label18" << "wheelx:120" << -1 << 1;
-        QTest::newRow("wheel at the minimum") << "HScroll1" << "Label13" << "wheel:120 wheel:-120" << 1 << 1;
-        QTest::newRow("wheel at the maximum") << "HScroll1" << "Label13" << "End wheel:-120 wheel:120" << 29 << 2;
-        QTest::newRow("Ctrl+Right") << "HScroll8" << "Label21" << "ctrl+Right ctrl+Right" << 2 << 2;
-        QTest::newRow("Ctrl+Down") << "HScroll7" << "Label17" << "ctrl+Down ctrl+Down ctrl+Down" << 3 << 3;
-        QTest::newRow("Ctrl+Up") << "HScroll5" << "Label15" << "ctrl+Up" << -1 << 1;
-        QTest::newRow("Ctrl+Left at the minimum") << "HScroll15" << "Label41" << "ctrl+Left" << 0 << 0;
-        QTest::newRow("7 on a slider of fives")
-            << "HScroll3" << "Label14" << "Right Right ctrl+Left ctrl+Left ctrl+Left" << 7 << 5;
-        QTest::newRow("-33 on a slider of fives")
-            << "HScroll4" << "Label18" << "PageUp PageUp PageUp Left ctrl+Right ctrl+Right" << -33 << 6;
-        QTest::newRow("plain arrows keep their step") << "HScroll7" << "Label17" << "Right ctrl+Right Down" << 11 << 3;
-        QTest::newRow("every integer of the angle") << "HScroll10" << "Label22" << "wheel:-120 Right" << 2 << 2;
+        QTest::newRow("wheel towards the user") << "HScroll7"
+                                                << "Label17"
+                                                << "wheel:-120" << 1 << 1;
+        QTest::newRow("wheel away from the user") << "HScroll3"
+                                                  << "Label14"
+                                                  << "wheel:120" << -1 << 1;
+        QTest::newRow("two notches at once") << "HScroll3"
+                                             << "Label14"
+                                             << "wheel:-240" << 2 << 2;
+        QTest::newRow("part of a notch") << "HScroll9"
+                                         << "Label19"
+                                         << "wheel:-40 wheel:-40" << 0 << 0;
+        QTest::newRow("parts add up to a notch") << "HScroll9"
+                                                 << "Label19"
+                                                 << "wheel:-40 wheel:-40 wheel:-40" << 1 << 1;
+        QTest::newRow("turning back drops the part") << "HScroll9"
+                                                     << "Label19"
+                                                     << "wheel:-100 wheel:20 wheel:-100" << 0 << 0;
+        QTest::newRow("swipe right") << "HScroll4"
+                                     << "Label18"
+                                     << "wheelx:-120" << 1 << 1;
+        QTest::newRow("swipe left") << "HScroll4"
+                                    << "Label18"
+                                    << "wheelx:120" << -1 << 1;
+        QTest::newRow("wheel at the minimum") << "HScroll1"
+                                              << "Label13"
+                                              << "wheel:120 wheel:-120" << 1 << 1;
+        QTest::newRow("wheel at the maximum") << "HScroll1"
+                                              << "Label13"
+                                              << "End wheel:-120 wheel:120" << 29 << 2;
+        QTest::newRow("Ctrl+Right") << "HScroll8"
+                                    << "Label21"
+                                    << "ctrl+Right ctrl+Right" << 2 << 2;
+        QTest::newRow("Ctrl+Down") << "HScroll7"
+                                   << "Label17"
+                                   << "ctrl+Down ctrl+Down ctrl+Down" << 3 << 3;
+        QTest::newRow("Ctrl+Up") << "HScroll5"
+                                 << "Label15"
+                                 << "ctrl+Up" << -1 << 1;
+        QTest::newRow("Ctrl+Left at the minimum") << "HScroll15"
+                                                  << "Label41"
+                                                  << "ctrl+Left" << 0 << 0;
+        QTest::newRow("7 on a slider of fives") << "HScroll3"
+                                                << "Label14"
+                                                << "Right Right ctrl+Left ctrl+Left ctrl+Left" << 7 << 5;
+        QTest::newRow("-33 on a slider of fives") << "HScroll4"
+                                                  << "Label18"
+                                                  << "PageUp PageUp PageUp Left ctrl+Right ctrl+Right" << -33 << 6;
+        QTest::newRow("plain arrows keep their step") << "HScroll7"
+                                                      << "Label17"
+                                                      << "Right ctrl+Right Down" << 11 << 3;
+        QTest::newRow("every integer of the angle") << "HScroll10"
+                                                    << "Label22"
+                                                    << "wheel:-120 Right" << 2 << 2;
     }
 
     void fineStepsMoveByOne()

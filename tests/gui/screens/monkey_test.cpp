@@ -38,9 +38,9 @@ using balvento::Navigation;
 using balvento::RunResult;
 using balvento::testing::child;
 using balvento::testing::kReadoutLabels;
-using balvento::testing::readoutOf;
 using balvento::testing::partOf;
 using balvento::testing::plotIsBlank;
+using balvento::testing::readoutOf;
 using balvento::testing::RecordingCanvas;
 using balvento::testing::RecordingReadout;
 using balvento::testing::SplitMix64;
@@ -55,7 +55,6 @@ std::uint64_t settingFromEnvironment(const char* name, std::uint64_t fallback)
     const std::uint64_t value = qEnvironmentVariable(name).toULongLong(&ok, 0);
     return ok ? value : fallback;
 }
-
 
 QScrollBar* slider(const Form1& form, int number)
 {
@@ -287,7 +286,8 @@ private:
             for (int number = 1; number <= 15; ++number) {
                 if (slider(*simulation, number)->value() != 0) return fail("a fresh screen has a slider away from 0");
             }
-            if (readoutOf(*simulation) != QStringList(static_cast<qsizetype>(kReadoutLabels.size()), QStringLiteral("0"))) {
+            if (readoutOf(*simulation)
+                != QStringList(static_cast<qsizetype>(kReadoutLabels.size()), QStringLiteral("0"))) {
                 return fail("a fresh screen's readout is not all 0");
             }
             if (!plotIsBlank(*simulation)) return fail("a fresh screen's plot is not empty");

@@ -7,18 +7,18 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "gui/gui_support.h"
 #include "gui/screens/form1.h"
 #include "gui/screens/form2.h"
 #include "gui/screens/navigation.h"
 #include "gui/widgets/plot_surface.h"
 #include "gui/widgets/value_label.h"
-#include "gui/gui_support.h"
 
 using balvento::Form1;
 using balvento::Form2;
-using balvento::testing::plotIsBlank;
 using balvento::Navigation;
 using balvento::testing::child;
+using balvento::testing::plotIsBlank;
 using balvento::testing::twips;
 
 namespace {
@@ -92,10 +92,10 @@ private slots:
         QTest::addColumn<bool>("titleShown");
         QTest::addColumn<bool>("simulationBuilt");
         QTest::addColumn<bool>("simulationShown");
-        QTest::addColumn<int>("speed");          // HScroll7 when built
-        QTest::addColumn<bool>("plotted");       // the plot holds a drawing, when built
-        QTest::addColumn<int>("ended");          // times the program was ended
-        QTest::addColumn<int>("titleCloses");    // close events the title screen saw
+        QTest::addColumn<int>("speed");        // HScroll7 when built
+        QTest::addColumn<bool>("plotted");     // the plot holds a drawing, when built
+        QTest::addColumn<int>("ended");        // times the program was ended
+        QTest::addColumn<int>("titleCloses");  // close events the title screen saw
         QTest::addColumn<int>("simulationCloses");
 
         QTest::newRow("start") << "" << true << false << false << 0 << false << 0 << 0 << 0;

@@ -13,10 +13,10 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "gui/gui_support.h"
 #include "gui/screens/form1.h"
 #include "gui/screens/form2.h"
 #include "gui/screens/navigation.h"
-#include "gui/gui_support.h"
 #include "support/resident_memory.h"
 
 #if defined(__SANITIZE_ADDRESS__)

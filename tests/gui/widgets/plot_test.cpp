@@ -1,8 +1,8 @@
 // "Aceptar" on the simulation screen and what the plot surface then holds:
 // every trace point where the run put it, in its colour, one logical pixel
 // large at any device pixel ratio; refused runs change nothing at all.
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 #include <vector>
@@ -15,10 +15,10 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "gui/gui_support.h"
 #include "gui/screens/form1.h"
 #include "gui/widgets/plot_surface.h"
 #include "run/run.h"
-#include "gui/gui_support.h"
 #include "support/launch.h"
 #include "support/recording_canvas.h"
 
@@ -29,10 +29,10 @@ using balvento::RunInputs;
 using balvento::RunResult;
 using balvento::testing::CanvasCall;
 using balvento::testing::child;
-using balvento::testing::readoutOf;
-using balvento::testing::labelOf;
 using balvento::testing::firstDifference;
+using balvento::testing::labelOf;
 using balvento::testing::launch;
+using balvento::testing::readoutOf;
 using balvento::testing::RecordingCanvas;
 using balvento::testing::RecordingReadout;
 using balvento::testing::setSliders;
@@ -45,7 +45,6 @@ constexpr QSize kSurface{534, 367};  // 8000 x 5500 twips in whole pixels
 const QRgb kBlueTrace = qRgb(0, 0, 225);
 const QRgb kRedTrace = qRgb(225, 0, 0);
 
-
 int pixelOf(float twips)
 {
     return static_cast<int>(std::floor(twips / 15.0));
@@ -55,7 +54,6 @@ RunInputs inputs(LaunchSpec first, LaunchSpec second, int t)
 {
     return RunInputs{first, second, balvento::i16(t)};
 }
-
 
 void pressAceptar(Form1& form)
 {
@@ -199,10 +197,8 @@ private slots:
     {
         QTest::addColumn<RunInputs>("run");
         QTest::newRow("both free") << inputs(launch(0, 0, 0, 20, 45), launch(0, 10, 0, 30, 60), 5);
-        QTest::newRow("first against the air")
-            << inputs(launch(0, 0, 0, 20, 45, 1, 1), launch(2, -50, 20, 40, 30), 8);
-        QTest::newRow("second against the air")
-            << inputs(launch(1, 5, 5, 50, 80), launch(0, 0, 0, 100, 20, 10, 5), 12);
+        QTest::newRow("first against the air") << inputs(launch(0, 0, 0, 20, 45, 1, 1), launch(2, -50, 20, 40, 30), 8);
+        QTest::newRow("second against the air") << inputs(launch(1, 5, 5, 50, 80), launch(0, 0, 0, 100, 20, 10, 5), 12);
         QTest::newRow("both against the air")
             << inputs(launch(0, -100, -100, 100, 70, 50, 3), launch(3, 100, 100, 60, -30, 20, 8), 30);
         QTest::newRow("vertical launches") << inputs(launch(0, 0, 0, 50, 90), launch(0, 10, 0, 0, 0), 10);
