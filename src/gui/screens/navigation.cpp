@@ -9,9 +9,16 @@
 namespace balvento {
 namespace {
 
+// Shown at its own size everywhere: show() would fill the screen where the
+// platform asks for that (the browser's), setVisible() never does.
+void reveal(QWidget& window)
+{
+    window.setVisible(true);
+}
+
 void bringForward(QWidget& window)
 {
-    window.show();
+    reveal(window);
     window.raise();
     window.activateWindow();
 }
@@ -38,7 +45,7 @@ Navigation::~Navigation()
 void Navigation::start()
 {
     centreOnScreen(*form2_, nullptr);
-    form2_->show();
+    reveal(*form2_);
 }
 
 void Navigation::continueToSimulation()
