@@ -9,9 +9,16 @@ set(CMAKE_CROSSCOMPILING_EMULATOR "${BALVENTO_NODE};--no-experimental-fetch")
 set(BALVENTO_WEB_TEST_LINK_OPTIONS "SHELL:-s NODERAWFS=1" "SHELL:-s EXIT_RUNTIME=1" "SHELL:-s ALLOW_MEMORY_GROWTH=1")
 
 # balvento_web_program(TARGET): TARGET becomes the page's program. It carries
-# Qt's Spanish texts among its resources, since a browser has no folder of
-# translations.
+# among its resources what a desktop has and a browser has not: Qt's Spanish
+# texts, and the Arial-compatible font that Debian's desktops show the title
+# screen's captions in (the default font, DejaVu Sans, comes with Qt).
 function(balvento_web_program target)
+  find_file(BALVENTO_LIBERATION_SANS LiberationSans-Regular.ttf PATHS /usr/share/fonts/truetype/liberation2
+            NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  qt_add_resources(${target} balvento_web_fonts
+    PREFIX /balvento/fonts
+    BASE /usr/share/fonts/truetype/liberation2
+    FILES "${BALVENTO_LIBERATION_SANS}")
   find_file(BALVENTO_QTBASE_ES qtbase_es.qm PATHS /usr/share/qt6/translations NO_DEFAULT_PATH
             NO_CMAKE_FIND_ROOT_PATH REQUIRED)
   qt_add_resources(${target} balvento_qt_spanish

@@ -28,7 +28,7 @@ if not os.path.isfile(os.path.join(FOLDER, "index.html")):
 
 import io  # noqa: E402
 
-from PIL import Image  # noqa: E402
+from PIL import Image, ImageOps  # noqa: E402
 from selenium import webdriver  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
@@ -139,16 +139,23 @@ def first_trace_pixel(image):
     return None
 
 
-def read_box(shot, box):
-    """One readout value, read off the screen."""
+def read_box(shot, box, separator):
+    """One readout value as tesseract reads it off the screen: the box inside
+    its border, eight times as large, black on white with a margin, at a few
+    thresholds, since the small digits come out differently at each."""
     x, y, w, h = box
-    crop = shot.crop((x, y, x + w, y + h)).convert("L").resize((w * 4, h * 4), Image.LANCZOS)
-    crop = Image.eval(crop, lambda v: 255 if v > 160 else 0)
-    with tempfile.NamedTemporaryFile(suffix=".png") as f:
-        crop.save(f.name)
-        out = subprocess.run(["tesseract", f.name, "-", "--psm", "7", "-c", "tessedit_char_whitelist=0123456789.,-"],
-                             capture_output=True, text=True, check=False).stdout
-    return "".join(out.split())
+    crop = shot.crop((x + 2, y + 2, x + w - 2, y + h - 2)).convert("L")
+    crop = crop.resize((crop.width * 8, crop.height * 8), Image.BICUBIC)
+    reads = []
+    for threshold in (140, 180, None):
+        picture = crop if threshold is None else crop.point(lambda v, t=threshold: 255 if v > t else 0)
+        with tempfile.NamedTemporaryFile(suffix=".png") as f:
+            ImageOps.expand(picture, border=20, fill=255).save(f.name)
+            out = subprocess.run(["tesseract", f.name, "-", "--psm", "7", "-c",
+                                  "tessedit_char_whitelist=0123456789-" + separator],
+                                 capture_output=True, text=True, check=False).stdout
+        reads.append("".join(out.split()))
+    return reads
 
 
 def press(driver, *keys):
@@ -229,8 +236,8 @@ def main():
         for name in LABELS:
             (x, y, w, h), text = readout[name]
             boxes[name] = (origin[0] + x, origin[1] + y, w, h)
-            read = read_box(run, boxes[name])
-            check(read == text, f"{name} shows {text} ({read!r} read)")
+            read = read_box(run, boxes[name], "," if "," in text else ".")
+            check(text in read, f"{name} shows {text} (read as {read})")
 
         def plot_and_readout(shot):
             w, h = expected_plot.size
