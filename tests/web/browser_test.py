@@ -68,13 +68,13 @@ def check(condition, message):
     return condition
 
 
-def browser(user_data):
+def browser(user_data, *extra):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for flag in ["--headless", "--no-first-run", "--disable-background-networking", "--disable-component-update",
                  "--disable-sync", "--user-data-dir=" + user_data, "--window-size=1280,900",
                  # WebGL drawn on the CPU, as on a machine without a graphics card.
-                 "--enable-unsafe-swiftshader"]:
+                 "--enable-unsafe-swiftshader", *extra]:
         options.add_argument(flag)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
@@ -274,6 +274,15 @@ def main():
         check(not driver.find_element(By.ID, "pantalla").is_displayed(), "the program's screen is gone")
         check(driver.find_element(By.ID, "otra-vez").is_displayed(), "a button starts again")
         driver.save_screenshot(os.path.join(work, "closed.png"))
+        driver.quit()
+
+        # Without WebGL the page says, in Spanish, what to try.
+        driver = browser(profile, "--disable-3d-apis")
+        driver.get(url)
+        reason = driver.find_element(By.ID, "motivo").text
+        check(driver.execute_script("return document.documentElement.dataset.estado") == "error"
+              and "WebGL" in reason and "aceleración" in reason, f"without WebGL the page says why ({reason!r})")
+        driver.save_screenshot(os.path.join(work, "no-webgl.png"))
     finally:
         if driver is not None:
             driver.quit()
