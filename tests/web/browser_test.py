@@ -29,14 +29,12 @@ if not os.path.isfile(os.path.join(FOLDER, "index.html")):
 import io  # noqa: E402
 
 from PIL import Image, ImageOps  # noqa: E402
-from selenium import webdriver  # noqa: E402
-from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SERVE = os.path.join(HERE, "..", "..", "scripts", "serve-web")
+from chromium import browser, profile_folder, serve  # noqa: E402
+
 TRACE_COLOURS = {(0, 0, 225), (225, 0, 0)}
 LABELS = ["Label27", "Label28", "Label29", "Label30", "Label35", "Label36", "Label37", "Label38"]
 
@@ -66,19 +64,6 @@ def check(condition, message):
         failures.append(message)
         print("FAIL:", message)
     return condition
-
-
-def browser(user_data, *extra):
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for flag in ["--headless", "--no-first-run", "--disable-background-networking", "--disable-component-update",
-                 "--disable-sync", "--user-data-dir=" + user_data, "--window-size=1280,900",
-                 # WebGL drawn on the CPU, as on a machine without a graphics card.
-                 "--enable-unsafe-swiftshader", *extra]:
-        options.add_argument(flag)
-    if os.geteuid() == 0:
-        options.add_argument("--no-sandbox")
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
 def screenshot(driver):
@@ -181,14 +166,13 @@ def main():
         name, x, y, w, h, text = line.split()
         readout[name] = ((int(x), int(y), int(w), int(h)), text)
 
-    profile = None
-    server = subprocess.Popen([sys.executable, SERVE, FOLDER, "--port", "0"], stdout=subprocess.PIPE, text=True)
+    profiles = []
+    server, url = serve(FOLDER)
     driver = None
     try:
-        url = server.stdout.readline().strip()
         check(url.startswith("http://127.0.0.1:"), f"the server is on 127.0.0.1 ({url})")
-        profile = tempfile.mkdtemp(prefix="balvento-chromium-")
-        driver = browser(profile)
+        profiles.append(profile_folder())
+        driver = browser(profiles[-1])
         driver.get(url)
         check(driver.title == "Balvento", f"the page's title is Balvento ({driver.title!r})")
         deadline = time.monotonic() + 60
@@ -277,7 +261,8 @@ def main():
         driver.quit()
 
         # Without WebGL the page says, in Spanish, what to try.
-        driver = browser(profile, "--disable-3d-apis")
+        profiles.append(profile_folder())
+        driver = browser(profiles[-1], "--disable-3d-apis")
         driver.get(url)
         reason = driver.find_element(By.ID, "motivo").text
         check(driver.execute_script("return document.documentElement.dataset.estado") == "error"
@@ -288,7 +273,7 @@ def main():
             driver.quit()
         server.terminate()
         server.wait()
-        if profile is not None:
+        for profile in profiles:
             shutil.rmtree(profile, ignore_errors=True)
         print(f"browser_test: screenshots in {work}")
 
