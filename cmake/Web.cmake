@@ -25,4 +25,8 @@ function(balvento_web_program target)
     PREFIX /balvento/translations
     BASE /usr/share/qt6/translations
     FILES "${BALVENTO_QTBASE_ES}")
+  # A slider's context menu runs its own event loop (QMenu::exec), which a
+  # page's single thread can only do through emscripten's Asyncify: without
+  # it a right click on a slider stops the program.
+  target_link_options(${target} PRIVATE "SHELL:-s ASYNCIFY")
 endfunction()

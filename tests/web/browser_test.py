@@ -10,9 +10,10 @@ title screen opens centred, Enter goes to the simulation screen, the sliders
 are set from the keyboard and Enter runs "Aceptar"; then the traces' pixels
 must be those of this build's plot for the same sliders, and the eight readout
 values, read off the page, those of this build's readout. A refused run leaves
-plot and readout as they were; Esc ("Regresar") and Enter ("Continuar") bring
-the simulation screen back as it was left; "Salir" leaves the page's closing
-message. Exits 77 (skipped) when FOLDER has not been built.
+plot and readout as they were; a slider's context menu is in Spanish; Esc
+("Regresar") and Enter ("Continuar") bring the simulation screen back as it was
+left; "Salir" leaves the page's closing message; without WebGL the page says
+why. Exits 77 (skipped) when FOLDER has not been built.
 """
 import os
 import shutil
@@ -143,6 +144,14 @@ def read_box(shot, box, separator):
     return reads
 
 
+def read_text(picture):
+    """Lines of text as tesseract reads them, twice as large."""
+    with tempfile.NamedTemporaryFile(suffix=".png") as f:
+        picture.convert("L").resize((picture.width * 2, picture.height * 2), Image.BICUBIC).save(f.name)
+        return subprocess.run(["tesseract", f.name, "-", "--psm", "6"], capture_output=True, text=True,
+                              check=False).stdout
+
+
 def press(driver, *keys):
     actions = ActionChains(driver)
     for key in keys:
@@ -235,6 +244,23 @@ def main():
         refused = settled(driver)
         check(plot_and_readout(refused) == plot_and_readout(run), "a refused run leaves plot and readout as they were")
 
+        # A slider's context menu, in Spanish (Qt's own texts, carried by the
+        # program); Esc closes it and the program goes on.
+        (x, y, w, h), _ = readout["HScroll1"]
+        canvas = driver.find_element(By.ID, "pantalla")
+        ActionChains(driver).move_to_element_with_offset(
+            canvas, origin[0] + x + w // 2 - canvas.size["width"] // 2,
+            origin[1] + y + h // 2 - canvas.size["height"] // 2).context_click().perform()
+        menu = settled(driver)
+        menu.save(os.path.join(work, "menu.png"))
+        words = read_text(menu.crop((origin[0] + x, origin[1] + y, origin[0] + x + 400, origin[1] + y + 250)))
+        check("Borde izquierdo" in words and "Borde derecho" in words,
+              f"a slider's context menu speaks Spanish ({words!r})")
+        press(driver, Keys.ESCAPE)
+        left = settled(driver)  # the slider clicked has the focus now
+        check(left.tobytes() != menu.tobytes() and plot_and_readout(left) == plot_and_readout(run),
+              "Esc closes the context menu and changes nothing")
+
         # "Regresar" (Esc) and "Continuar" (Enter): the screen as it was left.
         press(driver, Keys.ESCAPE)
         back = settled(driver)
@@ -242,7 +268,7 @@ def main():
         press(driver, Keys.ENTER)
         again = settled(driver)
         again.save(os.path.join(work, "again.png"))
-        check(again.tobytes() == refused.tobytes(), "Continuar shows the simulation screen as it was left")
+        check(again.tobytes() == left.tobytes(), "Continuar shows the simulation screen as it was left")
 
         # "Salir": the program ends, the page says so and offers to start again.
         press(driver, Keys.ESCAPE)

@@ -5,7 +5,8 @@
 //
 // Saves the plot as PLOT_PNG and prints one line per readout label: its
 // object name, its box relative to the plot's top-left corner (x y width
-// height, in pixels) and its caption. Sliders not named stand at 0.
+// height, in pixels) and its caption; then the same box of the first slider,
+// HScroll1, and its value. Sliders not named stand at 0.
 #include <cstdio>
 
 #include <QApplication>
@@ -41,11 +42,15 @@ int main(int argc, char* argv[])
 
     auto* plot = form1.findChild<QWidget*>(QStringLiteral("Picture1"));
     if (!plot->grab().save(QString::fromLocal8Bit(argv[1]))) return 1;
+    const auto print = [&](const char* name, const QWidget& widget, const QString& text) {
+        const QPoint at = widget.mapTo(&form1, QPoint(0, 0)) - plot->mapTo(&form1, QPoint(0, 0));
+        std::printf("%s %d %d %d %d %s\n", name, at.x(), at.y(), widget.width(), widget.height(), qPrintable(text));
+    };
     for (const char* name : {"Label27", "Label28", "Label29", "Label30", "Label35", "Label36", "Label37", "Label38"}) {
         const auto* label = form1.findChild<QLabel*>(QString::fromLatin1(name));
-        const QPoint at = label->mapTo(&form1, QPoint(0, 0)) - plot->mapTo(&form1, QPoint(0, 0));
-        std::printf("%s %d %d %d %d %s\n", name, at.x(), at.y(), label->width(), label->height(),
-                    qPrintable(label->text()));
+        print(name, *label, label->text());
     }
+    const auto* first = form1.findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+    print("HScroll1", *first, QString::number(first->value()));
     return 0;
 }
