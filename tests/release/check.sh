@@ -115,6 +115,7 @@ fi
 
 # What the installer does where Wine cannot show it (Wine's user is always an
 # administrator; its Apps list and Explorer are not Windows'), read in the script.
+# shellcheck disable=SC2016 # the script's own $-names, matched as written
 if [ -n "$nsis_script" ]; then
   script=$(sed 's/^[[:space:]]*//' "$nsis_script")
   need() { grep -qxF "$1" <<<"$script" || fail "the installer's script lacks: $1"; }
