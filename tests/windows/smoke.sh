@@ -193,4 +193,9 @@ WINEPREFIX="$prefix" /usr/lib/wine/wineserver -w
 if grep -iE '^\[.*(balvento|tesmorel)' "$prefix"/*.reg >&2; then
   fail "uninstalling left these registry keys"
 fi
+# Without /ESCRITORIO, no desktop shortcut: it is offered, not forced.
+run "$installer" /S
+[ -f "$program_dir/balvento.exe" ] || fail "installing again did not put balvento.exe in $program_dir"
+[ ! -e "$desktop_shortcut" ] || fail "a silent install without /ESCRITORIO made a desktop shortcut"
+run "$program_dir/desinstalar.exe" /S "_?=$windows_program_dir"
 echo "windows smoke test: installed, ran, read the readout as the core computes it and Qt's texts in Spanish, uninstalled"
