@@ -12,3 +12,7 @@ list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES BALVENTO_WEB_PREFIX)
 # prefix holds one made of links into Debian's emscripten.
 set(ENV{EMSDK} "${BALVENTO_WEB_PREFIX}/emsdk")
 include("${BALVENTO_WEB_PREFIX}/lib/cmake/Qt6/qt.toolchain.cmake")
+
+# emcc's JavaScript optimiser, run at link time, needs Debian's acorn, which a
+# node from elsewhere does not look for.
+set(CMAKE_CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
