@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
@@ -53,11 +54,20 @@ void PlotSurface::keepLight()
     // The frame's lines are black and the traces dark blue and dark red: on a
     // dark theme's background they would vanish, so the surface then looks as
     // on a light one, as the white value boxes do.
+    recolouring_ = true;
+    if (keptLight_) {
+        // Back to the desktop's colours, to look at them afresh.
+        setPalette(QPalette());
+        keptLight_ = false;
+    }
     QPalette colours = palette();
-    if (colours.color(QPalette::Window).lightness() >= colours.color(QPalette::WindowText).lightness()) return;
-    colours.setColor(QPalette::Window, kLightBackground);
-    colours.setColor(QPalette::WindowText, Qt::black);
-    setPalette(colours);
+    if (colours.color(QPalette::Window).lightness() < colours.color(QPalette::WindowText).lightness()) {
+        colours.setColor(QPalette::Window, kLightBackground);
+        colours.setColor(QPalette::WindowText, Qt::black);
+        setPalette(colours);
+        keptLight_ = true;
+    }
+    recolouring_ = false;
 }
 
 QImage PlotSurface::blankRaster() const
@@ -72,6 +82,10 @@ QImage PlotSurface::blankRaster() const
 
 void PlotSurface::paintEvent(QPaintEvent* event)
 {
+    // The window has moved to a screen of another pixel ratio since the
+    // raster was drawn: what it shows is drawn again at the new one rather
+    // than scaled.
+    if (raster_.devicePixelRatio() != devicePixelRatioF()) redraw();
     // The border, as the style draws it.
     QFrame::paintEvent(event);
     // The plot over the device pixels that lie wholly inside the border. At a
@@ -88,8 +102,38 @@ void PlotSurface::paintEvent(QPaintEvent* event)
     painter.drawImage(interior.topLeft(), raster_);
 }
 
+void PlotSurface::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (recolouring_) return;
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) {
+        keepLight();
+        redraw();
+    } else if (event->type() == QEvent::FontChange) {
+        redraw();
+    }
+}
+
+void PlotSurface::redraw()
+{
+    raster_ = blankRaster();
+    std::size_t dotsDrawn = 0;
+    for (const Stroke& stroke : strokes_) {
+        for (; dotsDrawn < stroke.dotsBefore; ++dotsDrawn) drawDotOnRaster(dots_[dotsDrawn]);
+        if (stroke.text.isEmpty()) {
+            drawLineOnRaster(stroke.from, stroke.to);
+        } else {
+            drawTextOnRaster(stroke.from, stroke.text);
+        }
+    }
+    for (; dotsDrawn < dots_.size(); ++dotsDrawn) drawDotOnRaster(dots_[dotsDrawn]);
+    update();
+}
+
 void PlotSurface::paintClear()
 {
+    strokes_.clear();
+    dots_.clear();
     // A fresh raster only when the window has moved to a screen of another
     // pixel ratio; otherwise the same one, filled.
     if (raster_.devicePixelRatio() == devicePixelRatioF()) {
@@ -105,10 +149,16 @@ void PlotSurface::paintLine(SurfacePoint from, SurfacePoint to)
     // A line of no length only moves the current position; it leaves no dot
     // under the number printed there.
     if (from == to) return;
+    strokes_.push_back({from, to, QString(), dots_.size()});
+    drawLineOnRaster(from, to);
+    update();
+}
+
+void PlotSurface::drawLineOnRaster(SurfacePoint from, SurfacePoint to)
+{
     QPainter painter(&raster_);
     painter.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap));
     painter.drawLine(pixelCentre(from), pixelCentre(to));
-    update();
 }
 
 void PlotSurface::paintPoint(float x, float y, Rgb colour)
@@ -119,33 +169,47 @@ void PlotSurface::paintPoint(float x, float y, Rgb colour)
     const int column = surfacePixel(x);
     const int row = surfacePixel(y);
     if (column < 0 || row < 0 || column >= kInterior.width() || row >= kInterior.height()) return;
-    const QRgb pixel = qRgb(colour.r, colour.g, colour.b);
+    const Dot dot{static_cast<std::uint16_t>(column), static_cast<std::uint16_t>(row),
+                  qRgb(colour.r, colour.g, colour.b)};
+    dots_.push_back(dot);
+    drawDotOnRaster(dot);
+}
+
+inline void PlotSurface::drawDotOnRaster(const Dot& dot)
+{
     const qreal ratio = raster_.devicePixelRatio();
     if (ratio == 1.0) {
         // The span of one pixel, without working it out.
-        reinterpret_cast<QRgb*>(raster_.scanLine(row))[column] = pixel;
+        reinterpret_cast<QRgb*>(raster_.scanLine(dot.row))[dot.column] = dot.pixel;
         return;
     }
-    const DeviceSpan columns = deviceSpan(column, ratio);
-    const DeviceSpan rows = deviceSpan(row, ratio);
+    const DeviceSpan columns = deviceSpan(dot.column, ratio);
+    const DeviceSpan rows = deviceSpan(dot.row, ratio);
     uchar* const bits = raster_.bits();
     const qsizetype stride = raster_.bytesPerLine();
     for (int line = rows.first; line < rows.last; ++line) {
         auto* const pixels = reinterpret_cast<QRgb*>(bits + line * stride);
-        std::fill(pixels + columns.first, pixels + columns.last, pixel);
+        std::fill(pixels + columns.first, pixels + columns.last, dot.pixel);
     }
 }
 
 void PlotSurface::paintText(SurfacePoint at, std::string_view utf8)
+{
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    if (text.isEmpty()) return;
+    strokes_.push_back({at, at, text, dots_.size()});
+    drawTextOnRaster(at, text);
+    update();
+}
+
+void PlotSurface::drawTextOnRaster(SurfacePoint at, const QString& text)
 {
     QPainter painter(&raster_);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
     // The top-left corner of the first character cell at the position.
     const qreal ascent = QFontMetricsF(font(), &raster_).ascent();
-    painter.drawText(QPointF(surfacePixel(at.x), surfacePixel(at.y) + ascent),
-                     QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
-    update();
+    painter.drawText(QPointF(surfacePixel(at.x), surfacePixel(at.y) + ascent), text);
 }
 
 }  // namespace balvento
