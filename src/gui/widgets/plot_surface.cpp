@@ -9,6 +9,7 @@
 #include <QPen>
 
 #include "gui/accessibility/screen_accessibility.h"
+#include "gui/widgets/contrast.h"
 
 namespace balvento {
 namespace {
@@ -61,7 +62,7 @@ void PlotSurface::keepLight()
         keptLight_ = false;
     }
     QPalette colours = palette();
-    if (colours.color(QPalette::Window).lightness() < colours.color(QPalette::WindowText).lightness()) {
+    if (isDarkPalette(colours)) {
         colours.setColor(QPalette::Window, kLightBackground);
         colours.setColor(QPalette::WindowText, Qt::black);
         setPalette(colours);
