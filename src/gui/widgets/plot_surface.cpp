@@ -71,11 +71,22 @@ void PlotSurface::keepLight()
     recolouring_ = false;
 }
 
+QSize PlotSurface::rasterSize(qreal ratio)
+{
+    return {static_cast<int>(std::ceil(kInterior.width() * ratio)),
+            static_cast<int>(std::ceil(kInterior.height() * ratio))};
+}
+
+bool PlotSurface::rasterFits() const
+{
+    const qreal ratio = devicePixelRatioF();
+    return raster_.devicePixelRatio() == ratio && raster_.size() == rasterSize(ratio);
+}
+
 QImage PlotSurface::blankRaster() const
 {
     const qreal ratio = devicePixelRatioF();
-    QImage raster(static_cast<int>(std::ceil(kInterior.width() * ratio)),
-                  static_cast<int>(std::ceil(kInterior.height() * ratio)), QImage::Format_RGB32);
+    QImage raster(rasterSize(ratio), QImage::Format_RGB32);
     raster.setDevicePixelRatio(ratio);
     raster.fill(palette().color(QPalette::Window));
     return raster;
@@ -86,7 +97,7 @@ void PlotSurface::paintEvent(QPaintEvent* event)
     // The window has moved to a screen of another pixel ratio since the
     // raster was drawn: what it shows is drawn again at the new one rather
     // than scaled.
-    if (raster_.devicePixelRatio() != devicePixelRatioF()) redraw();
+    if (!rasterFits()) redraw();
     // The border, as the style draws it.
     QFrame::paintEvent(event);
     // The plot over the device pixels that lie wholly inside the border. At a
@@ -120,14 +131,14 @@ void PlotSurface::redraw()
     raster_ = blankRaster();
     std::size_t dotsDrawn = 0;
     for (const Stroke& stroke : strokes_) {
-        for (; dotsDrawn < stroke.dotsBefore; ++dotsDrawn) drawDotOnRaster(dots_[dotsDrawn]);
+        for (; dotsDrawn < stroke.dotsBefore; ++dotsDrawn) drawDotOnRaster(dots_[dotsDrawn].at, dots_[dotsDrawn].pixel);
         if (stroke.text.isEmpty()) {
             drawLineOnRaster(stroke.from, stroke.to);
         } else {
             drawTextOnRaster(stroke.from, stroke.text);
         }
     }
-    for (; dotsDrawn < dots_.size(); ++dotsDrawn) drawDotOnRaster(dots_[dotsDrawn]);
+    for (; dotsDrawn < dots_.size(); ++dotsDrawn) drawDotOnRaster(dots_[dotsDrawn].at, dots_[dotsDrawn].pixel);
     update();
 }
 
@@ -137,7 +148,7 @@ void PlotSurface::paintClear()
     dots_.clear();
     // A fresh raster only when the window has moved to a screen of another
     // pixel ratio; otherwise the same one, filled.
-    if (raster_.devicePixelRatio() == devicePixelRatioF()) {
+    if (rasterFits()) {
         raster_.fill(palette().color(QPalette::Window));
     } else {
         raster_ = blankRaster();
@@ -167,30 +178,29 @@ void PlotSurface::paintPoint(float x, float y, Rgb colour)
     // No update() for each of a run's thousands of points: a run that draws
     // starts with a clear, which has asked for the repaint, and the whole run
     // is done before the event loop paints.
-    const int column = surfacePixel(x);
-    const int row = surfacePixel(y);
-    if (column < 0 || row < 0 || column >= kInterior.width() || row >= kInterior.height()) return;
-    const Dot dot{static_cast<std::uint16_t>(column), static_cast<std::uint16_t>(row),
-                  qRgb(colour.r, colour.g, colour.b)};
-    dots_.push_back(dot);
-    drawDotOnRaster(dot);
+    const QRgb pixel = qRgb(colour.r, colour.g, colour.b);
+    dots_.push_back({{x, y}, pixel});
+    drawDotOnRaster(dots_.back().at, pixel);
 }
 
-inline void PlotSurface::drawDotOnRaster(const Dot& dot)
+inline void PlotSurface::drawDotOnRaster(SurfacePoint at, QRgb pixel)
 {
+    const int column = surfacePixel(at.x);
+    const int row = surfacePixel(at.y);
+    if (column < 0 || row < 0 || column >= kInterior.width() || row >= kInterior.height()) return;
     const qreal ratio = raster_.devicePixelRatio();
     if (ratio == 1.0) {
         // The span of one pixel, without working it out.
-        reinterpret_cast<QRgb*>(raster_.scanLine(dot.row))[dot.column] = dot.pixel;
+        reinterpret_cast<QRgb*>(raster_.scanLine(row))[column] = pixel;
         return;
     }
-    const DeviceSpan columns = deviceSpan(dot.column, ratio);
-    const DeviceSpan rows = deviceSpan(dot.row, ratio);
+    const DeviceSpan columns = deviceSpan(column, ratio);
+    const DeviceSpan rows = deviceSpan(row, ratio);
     uchar* const bits = raster_.bits();
     const qsizetype stride = raster_.bytesPerLine();
     for (int line = rows.first; line < rows.last; ++line) {
         auto* const pixels = reinterpret_cast<QRgb*>(bits + line * stride);
-        std::fill(pixels + columns.first, pixels + columns.last, dot.pixel);
+        std::fill(pixels + columns.first, pixels + columns.last, pixel);
     }
 }
 

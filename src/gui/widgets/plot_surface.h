@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include <QFrame>
@@ -48,11 +47,9 @@ private:
     // The background of a light desktop theme, for the surface on a dark one.
     static constexpr QRgb kLightBackground = 0xffefefef;
 
-    // One point as the raster holds it: a surface pixel, whose column and
-    // row are far below 65536.
+    // One point, where the run put it on the surface.
     struct Dot {
-        std::uint16_t column;
-        std::uint16_t row;
+        SurfacePoint at;
         QRgb pixel;
     };
 
@@ -70,6 +67,13 @@ private:
     // when the surface is made and again at each change of palette.
     void keepLight();
 
+    // The device pixels of a raster that holds the interior at a ratio.
+    static QSize rasterSize(qreal ratio);
+
+    // Whether the raster is the one the widget's present device pixel ratio
+    // calls for.
+    bool rasterFits() const;
+
     // A blank raster at the widget's present device pixel ratio.
     QImage blankRaster() const;
 
@@ -78,7 +82,7 @@ private:
     void redraw();
 
     void drawLineOnRaster(SurfacePoint from, SurfacePoint to);
-    void drawDotOnRaster(const Dot& dot);
+    void drawDotOnRaster(SurfacePoint at, QRgb pixel);
     void drawTextOnRaster(SurfacePoint at, const QString& text);
 
     QImage raster_;
