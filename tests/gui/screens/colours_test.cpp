@@ -240,10 +240,11 @@ private slots:
                 contrast(part, ground) >= kPartContrast,
                 qPrintable(QStringLiteral("%1 on %2: %3:1").arg(rgb(part), rgb(ground)).arg(contrast(part, ground))));
         }
-        // The numbers of the vertical axis, alone in the margin left of it
-        // (the vertical axis stands at x = 0 of this run, 2520 twips in).
+        // The numbers, where nothing else is drawn: left of the plot area
+        // (x below 500 twips) this run has only the start of the first
+        // number of the horizontal scale, "-30.0".
         const qreal ratio = shown.devicePixelRatio();
-        const QRect margin(0, 0, static_cast<int>(2400 / 15 * ratio), shown.height());
+        const QRect margin(0, 0, static_cast<int>(std::floor(500 / 15 * ratio)), shown.height());
         const QRgb ink = inkOf(shown, margin, ground);
         QVERIFY2(contrast(ink, ground) >= kTextContrast,
                  qPrintable(QStringLiteral("%1 on %2: %3:1").arg(rgb(ink), rgb(ground)).arg(contrast(ink, ground))));
