@@ -121,8 +121,10 @@ void PlotSurface::changeEvent(QEvent* event)
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) {
         keepLight();
         redraw();
+        update();
     } else if (event->type() == QEvent::FontChange) {
         redraw();
+        update();
     }
 }
 
@@ -139,7 +141,6 @@ void PlotSurface::redraw()
         }
     }
     for (; dotsDrawn < dots_.size(); ++dotsDrawn) drawDotOnRaster(dots_[dotsDrawn].at, dots_[dotsDrawn].pixel);
-    update();
 }
 
 void PlotSurface::paintClear()

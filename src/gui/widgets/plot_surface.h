@@ -78,7 +78,8 @@ private:
     QImage blankRaster() const;
 
     // Everything since the last clear drawn again on a blank raster at the
-    // present pixel ratio, palette and font.
+    // present pixel ratio, palette and font; the caller asks for the repaint
+    // unless it is painting.
     void redraw();
 
     void drawLineOnRaster(SurfacePoint from, SurfacePoint to);
