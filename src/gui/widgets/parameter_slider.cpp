@@ -128,10 +128,13 @@ void paintSliderThumb(QScrollBar& slider, const QStyleOptionSlider& option)
     // leaves the 3:1 a control's parts need against a track shaded a little
     // lighter or darker than the face.
     constexpr double kThumbContrast = 4.5;
+    // Held, a shade further, where the style would show it pressed.
+    constexpr double kHeldThumbContrast = 7.0;
     const QColor face = slider.palette().color(QPalette::Button);
     QPainter painter(&slider);
     painter.fillRect(thumb.adjusted(1, 3, -1, -3),
-                     contrastingMix(face, slider.palette().color(QPalette::ButtonText), face, kThumbContrast));
+                     contrastingMix(face, slider.palette().color(QPalette::ButtonText), face,
+                                    slider.isSliderDown() ? kHeldThumbContrast : kThumbContrast));
 }
 
 }  // namespace balvento

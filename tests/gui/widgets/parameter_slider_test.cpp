@@ -98,6 +98,26 @@ private slots:
         pair.plain->setEnabled(false);
         QCOMPARE(pair.difference(), QString());
     }
+
+    void thumbShowsItIsHeld()
+    {
+        // Darker (on a light palette) while the thumb is held, as the style
+        // would show it pressed, and back when it is let go.
+        Pair pair;
+        pair.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pair.window));
+        const QPoint thumb = balvento::testing::partOf(pair.slider, QStyle::SC_ScrollBarSlider).center();
+        const auto thumbColour = [&] {
+            const QImage shown = pair.slider->grab().toImage();
+            return QColor(shown.pixel(thumb * shown.devicePixelRatio())).lightness();
+        };
+        const int resting = thumbColour();
+        QTest::mousePress(pair.slider, Qt::LeftButton, Qt::NoModifier, thumb);
+        QVERIFY(pair.slider->isSliderDown());
+        QVERIFY(thumbColour() < resting);
+        QTest::mouseRelease(pair.slider, Qt::LeftButton, Qt::NoModifier, thumb);
+        QCOMPARE(thumbColour(), resting);
+    }
 };
 
 QTEST_MAIN(ParameterSliderTest)
