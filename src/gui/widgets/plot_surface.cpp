@@ -14,9 +14,14 @@ namespace {
 
 // The centre of a surface pixel: a one-pixel pen drawn through centres covers
 // whole pixels.
-QPointF pixelCentre(SurfacePoint at)
+QPointF pixelCentre(SurfacePoint at, double twipsPerPixel)
 {
-    return {surfacePixel(at.x) + 0.5, surfacePixel(at.y) + 0.5};
+    return {surfacePixel(at.x, twipsPerPixel) + 0.5, surfacePixel(at.y, twipsPerPixel) + 0.5};
+}
+
+QSize interiorAt(double scale)
+{
+    return {pixelsHolding(8000, scale), pixelsHolding(5500, scale)};
 }
 
 // The device pixels [first, last) that cover surface pixel p at a ratio: the
@@ -48,6 +53,28 @@ PlotSurface::PlotSurface(const QString& name, const QPoint& topLeft, QWidget* pa
     raster_ = blankRaster();
 }
 
+QRect PlotSurface::extentAt(double scale, const QPoint& topLeft) const
+{
+    const int border = frameWidth();
+    return {topLeft, interiorAt(scale) + QSize(2 * border, 2 * border)};
+}
+
+void PlotSurface::setScale(double scale, const QPoint& topLeft)
+{
+    const QRect extent = extentAt(scale, topLeft);
+    if (extent.size() != size()) {
+        interior_ = interiorAt(scale);
+        twipsPerPixel_ = kTwipsPerPixel / scale;
+        const QImage shown = raster_;
+        raster_ = blankRaster();
+        QPainter painter(&raster_);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(interior_)), shown);
+        setFixedSize(extent.size());
+    }
+    move(extent.topLeft());
+}
+
 void PlotSurface::keepLight()
 {
     // The frame's lines are black and the traces dark blue and dark red: on a
@@ -63,8 +90,8 @@ void PlotSurface::keepLight()
 QImage PlotSurface::blankRaster() const
 {
     const qreal ratio = devicePixelRatioF();
-    QImage raster(static_cast<int>(std::ceil(kInterior.width() * ratio)),
-                  static_cast<int>(std::ceil(kInterior.height() * ratio)), QImage::Format_RGB32);
+    QImage raster(static_cast<int>(std::ceil(interior_.width() * ratio)),
+                  static_cast<int>(std::ceil(interior_.height() * ratio)), QImage::Format_RGB32);
     raster.setDevicePixelRatio(ratio);
     raster.fill(palette().color(QPalette::Window));
     return raster;
@@ -107,7 +134,7 @@ void PlotSurface::paintLine(SurfacePoint from, SurfacePoint to)
     if (from == to) return;
     QPainter painter(&raster_);
     painter.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap));
-    painter.drawLine(pixelCentre(from), pixelCentre(to));
+    painter.drawLine(pixelCentre(from, twipsPerPixel_), pixelCentre(to, twipsPerPixel_));
     update();
 }
 
@@ -116,9 +143,9 @@ void PlotSurface::paintPoint(float x, float y, Rgb colour)
     // No update() for each of a run's thousands of points: a run that draws
     // starts with a clear, which has asked for the repaint, and the whole run
     // is done before the event loop paints.
-    const int column = surfacePixel(x);
-    const int row = surfacePixel(y);
-    if (column < 0 || row < 0 || column >= kInterior.width() || row >= kInterior.height()) return;
+    const int column = surfacePixel(x, twipsPerPixel_);
+    const int row = surfacePixel(y, twipsPerPixel_);
+    if (column < 0 || row < 0 || column >= interior_.width() || row >= interior_.height()) return;
     const QRgb pixel = qRgb(colour.r, colour.g, colour.b);
     const qreal ratio = raster_.devicePixelRatio();
     if (ratio == 1.0) {
@@ -143,7 +170,7 @@ void PlotSurface::paintText(SurfacePoint at, std::string_view utf8)
     painter.setPen(palette().color(QPalette::WindowText));
     // The top-left corner of the first character cell at the position.
     const qreal ascent = QFontMetricsF(font(), &raster_).ascent();
-    painter.drawText(QPointF(surfacePixel(at.x), surfacePixel(at.y) + ascent),
+    painter.drawText(QPointF(surfacePixel(at.x, twipsPerPixel_), surfacePixel(at.y, twipsPerPixel_) + ascent),
                      QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
     update();
 }

@@ -19,11 +19,22 @@ class PlotSurface final : public QFrame, public PlotCanvas {
     Q_OBJECT
 
 public:
-    // The 8000 x 5500 twips of the surface, in whole pixels: the border lies
-    // outside, so no point the plot can hold is lost under it.
+    // The 8000 x 5500 twips of the surface, in whole pixels at a layout
+    // scale of 1: the border lies outside, so no point the plot can hold is
+    // lost under it.
     static constexpr QSize kInterior{pixelsHolding(8000), pixelsHolding(5500)};
 
     PlotSurface(const QString& name, const QPoint& topLeft, QWidget* parent);
+
+    // The surface at a layout scale, its border's top-left corner at a place
+    // in the window: 15 / scale twips to the pixel. What it shows is kept,
+    // resampled, until the next run draws it anew.
+    void setScale(double scale, const QPoint& topLeft);
+    // Where the surface, border included, lies at a scale and a place.
+    QRect extentAt(double scale, const QPoint& topLeft) const;
+
+    QSize interior() const noexcept { return interior_; }
+    double twipsPerPixel() const noexcept { return twipsPerPixel_; }
 
     // What the surface shows, for the screenshots and the tests.
     const QImage& raster() const noexcept { return raster_; }
@@ -48,6 +59,8 @@ private:
     QImage blankRaster() const;
 
     QImage raster_;
+    QSize interior_ = kInterior;
+    double twipsPerPixel_ = kTwipsPerPixel;
 };
 
 }  // namespace balvento
