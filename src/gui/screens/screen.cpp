@@ -106,6 +106,12 @@ void Screen::rescale()
     const double scale = on == nullptr ? wanted
                                        : fittingLayoutScale(wanted, on->availableGeometry(), frame(),
                                                             [this](double s) { return clientAt(s); });
+    // The same scale for the same font and pixel ratio lays out the same.
+    const QFont desktop = QApplication::font();
+    if (laidOut_ && scale == scale_ && desktop == laidOutFont_ && devicePixelRatioF() == laidOutRatio_) return;
+    laidOut_ = true;
+    laidOutFont_ = desktop;
+    laidOutRatio_ = devicePixelRatioF();
     layOut(scale);
 }
 

@@ -107,6 +107,10 @@ private:
     double desktopScale_ = 1.0;
     int zoomStep_ = 0;
     bool layingOut_ = false;
+    // What the last layout was for.
+    bool laidOut_ = false;
+    QFont laidOutFont_;
+    qreal laidOutRatio_ = 0;
     bool watchingScreen_ = false;
     QPushButton* defaultButton_ = nullptr;
 };

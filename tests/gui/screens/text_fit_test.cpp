@@ -53,16 +53,25 @@ int distance(QRgb a, QRgb b)
 // Where a picture holds the ink of a text colour inside a region: the pixels
 // at least halfway from the background to the text's colour, so that a box's
 // light border is not ink and black on a dark grey still is.
-QRect inkIn(const QImage& image, const QRect& region, QColor background, QColor colour)
+QRect inkIn(const QImage& picture, const QRect& region, QColor background, QColor colour)
 {
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     const int threshold = std::max(1, distance(colour.rgb(), background.rgb()) / 2);
-    QRect ink;
+    int left = region.right() + 1;
+    int right = region.left() - 1;
+    int top = region.bottom() + 1;
+    int bottom = region.top() - 1;
     for (int y = region.top(); y <= region.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = region.left(); x <= region.right(); ++x) {
-            if (distance(image.pixel(x, y), background.rgb()) >= threshold) ink |= QRect(x, y, 1, 1);
+            if (distance(line[x], background.rgb()) < threshold) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
         }
     }
-    return ink;
+    return right < left ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 // The ink of a text drawn in a font and colours with room to spare, in
@@ -298,9 +307,12 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&form));
             QCOMPARE(form.screen(), screen);
             QVERIFY2(insideItsScreen(form).isEmpty(), qPrintable(insideItsScreen(form)));
-            // On a screen that holds it, the scale the font asks for.
-            if (screen == QGuiApplication::primaryScreen()) QCOMPARE(form.layoutScale(), form.desktopScale());
-            checkSimulationScreen(form);
+            // On a screen that holds it, the scale the font asks for. The
+            // texts are looked at on that screen and on the one that holds
+            // the least, the laptop's lying between.
+            const bool primary = screen == QGuiApplication::primaryScreen();
+            if (primary) QCOMPARE(form.layoutScale(), form.desktopScale());
+            if (primary || screen == QGuiApplication::screens().last()) checkSimulationScreen(form);
             if (QTest::currentTestFailed()) return;
 
             title.centreOn(screen);
