@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <QWidget>
 
-
 namespace balvento {
 
 QString windowCaption()

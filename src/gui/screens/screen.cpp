@@ -83,8 +83,7 @@ QSize Screen::clientAt(double scale) const
     }
     const int margin = pixelsFromTwips(kMarginTwips, scale);
     const QSize outer(pixelsFromTwips(outerTwips_.width(), scale), pixelsFromTwips(outerTwips_.height(), scale));
-    return outer.shrunkBy(kNominalFrame)
-        .expandedTo(QSize(extent.right() + 1 + margin, extent.bottom() + 1 + margin));
+    return outer.shrunkBy(kNominalFrame).expandedTo(QSize(extent.right() + 1 + margin, extent.bottom() + 1 + margin));
 }
 
 QMargins Screen::frame() const
@@ -181,8 +180,7 @@ void Screen::zoomOut()
 {
     // Down to the first step that makes the window smaller than it is.
     int step = zoomStep_;
-    while (step > 0 && desktopScale_ * kZoomSteps[--step] >= scale_) {
-    }
+    while (step > 0 && desktopScale_ * kZoomSteps[--step] >= scale_) {}
     if (step != zoomStep_) zoomTo(step);
 }
 

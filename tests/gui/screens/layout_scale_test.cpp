@@ -135,7 +135,8 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<qreal>("points");
         for (const char* screen : {"Desk", "Laptop", "Projector"}) {
-            for (const qreal points : {9.0, 12.0}) QTest::addRow("%s, %g pt", screen, points) << QString::fromLatin1(screen) << points;
+            for (const qreal points : {9.0, 12.0})
+                QTest::addRow("%s, %g pt", screen, points) << QString::fromLatin1(screen) << points;
         }
     }
 
@@ -156,8 +157,8 @@ private slots:
             QVERIFY(inside(*window));
             // The window with a desktop's caption bar and border in the middle.
             const QSize outer = window->size().grownBy(balvento::kNominalFrame);
-            const QPoint corner = area.topLeft() + QPoint((area.width() - outer.width()) / 2,
-                                                          (area.height() - outer.height()) / 2);
+            const QPoint corner =
+                area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
             QCOMPARE(window->frameGeometry().topLeft(), corner);
         }
     }

@@ -154,26 +154,28 @@ QString insideItsScreen(const Screen& window)
                               .arg(window.layoutScale())
                               .arg(window.screen()->name());
     if (!area.contains(outer) || decorated.width() > area.width() || decorated.height() > area.height()) {
-        return where + QStringLiteral(": %1,%2 %3x%4 outside the screen's free area %5,%6 %7x%8")
-                           .arg(outer.x())
-                           .arg(outer.y())
-                           .arg(outer.width())
-                           .arg(outer.height())
-                           .arg(area.x())
-                           .arg(area.y())
-                           .arg(area.width())
-                           .arg(area.height());
+        return where
+               + QStringLiteral(": %1,%2 %3x%4 outside the screen's free area %5,%6 %7x%8")
+                     .arg(outer.x())
+                     .arg(outer.y())
+                     .arg(outer.width())
+                     .arg(outer.height())
+                     .arg(area.x())
+                     .arg(area.y())
+                     .arg(area.width())
+                     .arg(area.height());
     }
     if (window.layoutScale() < window.desktopScale() * window.zoom()) {
         // One hundredth more of the scale would not fit.
         const double growWidth = window.width() * 0.01 / window.layoutScale();
         const double growHeight = window.height() * 0.01 / window.layoutScale();
         if (area.width() - decorated.width() > growWidth + 2 && area.height() - decorated.height() > growHeight + 2)
-            return where + QStringLiteral(": capped although it could grow, %1x%2 in %3x%4")
-                               .arg(decorated.width())
-                               .arg(decorated.height())
-                               .arg(area.width())
-                               .arg(area.height());
+            return where
+                   + QStringLiteral(": capped although it could grow, %1x%2 in %3x%4")
+                         .arg(decorated.width())
+                         .arg(decorated.height())
+                         .arg(area.width())
+                         .arg(area.height());
     }
     return {};
 }
@@ -274,8 +276,7 @@ private slots:
             for (const qreal points : {8.0, 9.0, 10.0, 11.0, 12.0, 14.0, 16.0}) {
                 for (const bool comma : {false, true}) {
                     for (const bool dark : {false, true}) {
-                        QTest::addRow("%s %g pt, '%c', %s", family, points, comma ? ',' : '.',
-                                      dark ? "dark" : "light")
+                        QTest::addRow("%s %g pt, '%c', %s", family, points, comma ? ',' : '.', dark ? "dark" : "light")
                             << QString::fromLatin1(family) << points
                             << (comma ? QLocale(QLocale::Spanish, QLocale::Spain)
                                       : QLocale(QLocale::English, QLocale::UnitedStates))
