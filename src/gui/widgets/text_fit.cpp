@@ -70,7 +70,7 @@ bool fits(const QFont& font, const std::vector<TextNeed>& needs)
 }
 
 // Whether every text's ink, drawn from a column, ends inside a width: the
-// pixels that differ from the background by more than a faint fringe.
+// pixels at least halfway from the background to black, as the eye takes ink.
 bool inkFits(const QFont& font, const QStringList& texts, int column, int width, qreal ratio)
 {
     const QFontMetricsF metrics(font);
@@ -85,14 +85,19 @@ bool inkFits(const QFont& font, const QStringList& texts, int column, int width,
         QPainter painter(&image);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(0, metrics.ascent()), text);
+        // The picture starts at the device column the text starts in, and the
+        // text at the same fraction of it as on the surface, so that it
+        // falls on the device pixels alike.
+        const int origin = static_cast<int>(std::floor(column * ratio));
+        painter.drawText(QPointF(column - origin / ratio, metrics.ascent()), text);
         painter.end();
-        // The first device column past the edge, and every one after it.
-        const int edge = static_cast<int>(std::floor(width * ratio)) - static_cast<int>(std::floor(column * ratio));
+        // The first device column the surface does not show, and every one
+        // after it.
+        const int edge = static_cast<int>(std::floor(width * ratio)) - origin;
         for (int y = 0; y < image.height(); ++y) {
             const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             for (int x = std::max(edge, 0); x < image.width(); ++x) {
-                if (qRed(pixels[x]) < 215 || qGreen(pixels[x]) < 215 || qBlue(pixels[x]) < 215) return false;
+                if (qRed(pixels[x]) < 128 || qGreen(pixels[x]) < 128 || qBlue(pixels[x]) < 128) return false;
             }
         }
     }

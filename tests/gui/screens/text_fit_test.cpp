@@ -199,24 +199,26 @@ RunInputs straightDownAgainstTheAir()
 // ink, drawn where the surface draws it on a picture with room beyond the
 // surface's edges, stays inside them. The right-hand numbers of a box left
 // of zero (at column 7650) may run off the edge, as the plot's frame allows.
-QString numbersInside(const PlotSurface& plot, const RunInputs& run)
+QString numbersInside(const PlotSurface& plot, const RunInputs& run, const QFont& font)
 {
     balvento::testing::RecordingCanvas canvas;
     balvento::testing::RecordingReadout readout;
     balvento::runSimulation(run, canvas, readout, QLocale().decimalPoint().toStdString());
     const qreal ratio = plot.raster().devicePixelRatio();
     const QSize room(80, 40);
-    const QRect surface(QPoint(0, 0), plot.interior() * ratio);
+    // The device pixels wholly inside the surface: the window shows no other.
+    const QRect surface(0, 0, static_cast<int>(std::floor(plot.interior().width() * ratio)),
+                        static_cast<int>(std::floor(plot.interior().height() * ratio)));
     for (const CanvasCall& call : canvas.ofKind(CanvasCall::Kind::Text)) {
         if (call.x1 == 7650.0f) continue;
         QImage image((plot.interior() + room) * ratio, QImage::Format_RGB32);
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::white);
         QPainter painter(&image);
-        painter.setFont(plot.font());
+        painter.setFont(font);
         painter.setPen(Qt::black);
         const QString text = QString::fromStdString(call.text);
-        const qreal ascent = QFontMetricsF(plot.font(), &image).ascent();
+        const qreal ascent = QFontMetricsF(font, &image).ascent();
         painter.drawText(QPointF(balvento::surfacePixel(call.x1, plot.twipsPerPixel()),
                                  balvento::surfacePixel(call.y1, plot.twipsPerPixel()) + ascent),
                          text);
@@ -355,10 +357,21 @@ private:
                 if (label->text() == QStringLiteral("3100") + QLocale().decimalPoint() + QStringLiteral("0"))
                     readoutHeight = height;
             }
-            const QString fault = numbersInside(form.plot(), run);
+            const QString fault = numbersInside(form.plot(), run, form.plot().font());
             QVERIFY2(fault.isEmpty(), qPrintable(fault + where));
         }
         QVERIFY(readoutHeight > 0);
+        // The plot's numbers smaller than the screen's only as far as they
+        // must be: one step larger, the widest would not be whole.
+        QFont plotFont = form.plot().font();
+        if (QFontInfo(plotFont).pixelSize() < QFontInfo(form.font()).pixelSize()) {
+            if (plotFont.pointSizeF() > 0) {
+                plotFont.setPointSizeF(plotFont.pointSizeF() + 0.25);
+            } else {
+                plotFont.setPixelSize(plotFont.pixelSize() + 1);
+            }
+            QVERIFY2(!numbersInside(form.plot(), widest(), plotFont).isEmpty(), qPrintable(where));
+        }
         for (const balvento::SliderSpec& spec : balvento::kSliders) {
             auto* slider = child<QScrollBar>(&form, spec.name);
             auto* echo = child<QLabel>(&form, spec.echo);
