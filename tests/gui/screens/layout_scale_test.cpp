@@ -163,6 +163,31 @@ private slots:
         }
     }
 
+    void aNewDesktopFontLaysTheScreensOutAgain()
+    {
+        Form1 form;
+        Form2 title;
+        for (Screen* window : {static_cast<Screen*>(&form), static_cast<Screen*>(&title)}) {
+            window->centreOn(screenNamed(QStringLiteral("Laptop")));
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QCOMPARE(window->layoutScale(), 1.0);
+        }
+        const QSize before = form.size();
+        useFont(12.0);
+        for (Screen* window : {static_cast<Screen*>(&form), static_cast<Screen*>(&title)}) {
+            QTRY_VERIFY(window->desktopScale() > 1.3);
+            QCOMPARE(window->layoutScale(), window->desktopScale());
+            QVERIFY(inside(*window));
+        }
+        QVERIFY(form.width() > before.width() * 1.3);
+        // The readout follows the new font at its own size.
+        QCOMPARE(form.findChild<QWidget*>(QStringLiteral("Label28"))->font().pointSizeF(), 12.0);
+        useFont(9.0);
+        QTRY_COMPARE(form.layoutScale(), 1.0);
+        QCOMPARE(form.size(), before);
+    }
+
     void aWindowMovedToAnotherScreenIsLaidOutForIt()
     {
         // At 14 points the simulation screen is taller than a 768-pixel screen.
