@@ -16,9 +16,14 @@ namespace {
 
 // The centre of a surface pixel: a one-pixel pen drawn through centres covers
 // whole pixels.
-QPointF pixelCentre(SurfacePoint at)
+QPointF pixelCentre(SurfacePoint at, double twipsPerPixel)
 {
-    return {surfacePixel(at.x) + 0.5, surfacePixel(at.y) + 0.5};
+    return {surfacePixel(at.x, twipsPerPixel) + 0.5, surfacePixel(at.y, twipsPerPixel) + 0.5};
+}
+
+QSize interiorAt(double scale)
+{
+    return {pixelsHolding(8000, scale), pixelsHolding(5500, scale)};
 }
 
 // The device pixels [first, last) that cover surface pixel p at a ratio: the
@@ -50,6 +55,27 @@ PlotSurface::PlotSurface(const QString& name, const QPoint& topLeft, QWidget* pa
     raster_ = blankRaster();
 }
 
+QRect PlotSurface::extentAt(double scale, const QPoint& topLeft) const
+{
+    const int border = frameWidth();
+    return {topLeft, interiorAt(scale) + QSize(2 * border, 2 * border)};
+}
+
+void PlotSurface::setScale(double scale, const QPoint& topLeft)
+{
+    const QRect extent = extentAt(scale, topLeft);
+    if (extent.size() != size()) {
+        interior_ = interiorAt(scale);
+        twipsPerPixel_ = kTwipsPerPixel / scale;
+        // What the plot shows, drawn again at the new scale: as sharp as a run
+        // drawn there.
+        redraw();
+        setFixedSize(extent.size());
+        update();
+    }
+    move(extent.topLeft());
+}
+
 void PlotSurface::keepLight()
 {
     // The frame's lines are black and the traces dark blue and dark red: on a
@@ -71,10 +97,10 @@ void PlotSurface::keepLight()
     recolouring_ = false;
 }
 
-QSize PlotSurface::rasterSize(qreal ratio)
+QSize PlotSurface::rasterSize(qreal ratio) const
 {
-    return {static_cast<int>(std::ceil(kInterior.width() * ratio)),
-            static_cast<int>(std::ceil(kInterior.height() * ratio))};
+    return {static_cast<int>(std::ceil(interior_.width() * ratio)),
+            static_cast<int>(std::ceil(interior_.height() * ratio))};
 }
 
 bool PlotSurface::rasterFits() const
@@ -119,9 +145,9 @@ void PlotSurface::paintEvent(QPaintEvent* event)
 // on the raster.
 [[gnu::always_inline]] inline void PlotSurface::drawDotOnRaster(SurfacePoint at, QRgb pixel)
 {
-    const int column = surfacePixel(at.x);
-    const int row = surfacePixel(at.y);
-    if (column < 0 || row < 0 || column >= kInterior.width() || row >= kInterior.height()) return;
+    const int column = surfacePixel(at.x, twipsPerPixel_);
+    const int row = surfacePixel(at.y, twipsPerPixel_);
+    if (column < 0 || row < 0 || column >= interior_.width() || row >= interior_.height()) return;
     const qreal ratio = raster_.devicePixelRatio();
     if (ratio == 1.0) {
         // The span of one pixel, without working it out.
@@ -195,7 +221,7 @@ void PlotSurface::drawLineOnRaster(SurfacePoint from, SurfacePoint to)
 {
     QPainter painter(&raster_);
     painter.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap));
-    painter.drawLine(pixelCentre(from), pixelCentre(to));
+    painter.drawLine(pixelCentre(from, twipsPerPixel_), pixelCentre(to, twipsPerPixel_));
 }
 
 void PlotSurface::paintPoint(float x, float y, Rgb colour)
@@ -224,7 +250,7 @@ void PlotSurface::drawTextOnRaster(SurfacePoint at, const QString& text)
     painter.setPen(palette().color(QPalette::WindowText));
     // The top-left corner of the first character cell at the position.
     const qreal ascent = QFontMetricsF(font(), &raster_).ascent();
-    painter.drawText(QPointF(surfacePixel(at.x), surfacePixel(at.y) + ascent), text);
+    painter.drawText(QPointF(surfacePixel(at.x, twipsPerPixel_), surfacePixel(at.y, twipsPerPixel_) + ascent), text);
 }
 
 }  // namespace balvento

@@ -25,11 +25,22 @@ class PlotSurface final : public QFrame, public PlotCanvas {
     Q_OBJECT
 
 public:
-    // The 8000 x 5500 twips of the surface, in whole pixels: the border lies
-    // outside, so no point the plot can hold is lost under it.
+    // The 8000 x 5500 twips of the surface, in whole pixels at a layout
+    // scale of 1: the border lies outside, so no point the plot can hold is
+    // lost under it.
     static constexpr QSize kInterior{pixelsHolding(8000), pixelsHolding(5500)};
 
     PlotSurface(const QString& name, const QPoint& topLeft, QWidget* parent);
+
+    // The surface at a layout scale, its border's top-left corner at a place
+    // in the window: 15 / scale twips to the pixel. What it shows is drawn
+    // again at the new scale.
+    void setScale(double scale, const QPoint& topLeft);
+    // Where the surface, border included, lies at a scale and a place.
+    QRect extentAt(double scale, const QPoint& topLeft) const;
+
+    QSize interior() const noexcept { return interior_; }
+    double twipsPerPixel() const noexcept { return twipsPerPixel_; }
 
     // What the surface shows, for the screenshots and the tests.
     const QImage& raster() const noexcept { return raster_; }
@@ -68,7 +79,7 @@ private:
     void keepLight();
 
     // The device pixels of a raster that holds the interior at a ratio.
-    static QSize rasterSize(qreal ratio);
+    QSize rasterSize(qreal ratio) const;
 
     // Whether the raster is the one the widget's present device pixel ratio
     // calls for.
@@ -91,6 +102,8 @@ private:
     std::vector<Dot> dots_;        // since the last clear, in the order drawn
     bool keptLight_ = false;       // the palette is the surface's own light one
     bool recolouring_ = false;     // keepLight() is setting the palette
+    QSize interior_ = kInterior;
+    double twipsPerPixel_ = kTwipsPerPixel;
 };
 
 }  // namespace balvento
