@@ -54,17 +54,22 @@ check_metainfo() {
   [ -f "$file" ] || fail "no metainfo at $file"
   [ "$(basename "$file")" = "$app_id.metainfo.xml" ] || fail "metainfo is not named $app_id.metainfo.xml"
 
-  # Errors and warnings fail (appstreamcli's own verdict). Of the remarks, only
-  # the developer block is tolerated: older validators do not know it yet, newer
-  # ones call the developer_name kept for older software centres deprecated.
-  out=$(appstreamcli validate --no-net --explain "$file" 2>&1) || fail "appstreamcli validate: $out"
+  # Errors and warnings fail (appstreamcli's own verdict), but for those named
+  # here. The developer block: older validators do not know it yet, newer ones
+  # call the developer_name kept for older software centres deprecated. The
+  # homepage: the program has no web address yet (docs/development.md says what
+  # a packager adds); appstream 1.0 warns of it and fails the validation.
+  local status=0 tolerated=0
+  out=$(appstreamcli validate --no-net --explain "$file" 2>&1) || status=$?
   echo "$out"
   while IFS= read -r line; do
     case "$line" in
       "I: "*": unknown-tag developer" | "I: "*": developer-name-tag-deprecated"*) ;;
+      "W: "*": url-homepage-missing") tolerated=1 ;;
       [EWI]": "*) fail "appstreamcli: $line" ;;
     esac
   done <<<"$out"
+  [ "$status" -eq 0 ] || [ "$tolerated" -eq 1 ] || fail "appstreamcli validate failed (exit status $status)"
 
   grep -q "<id>$app_id</id>" "$file" || fail "metainfo id is not $app_id"
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$file" ||
