@@ -53,6 +53,10 @@ private:
     RunResult runSimulation();
 
     void buildPanel();
+    // The coloured captions in the colours the palette calls for
+    // (captionColour()): set when the screen is built and at each change of
+    // palette.
+    void colourCaptions();
     void buildReadout();
     void buildCommands();
     // Every number the readout and the echoes can show fits its box whole, in
