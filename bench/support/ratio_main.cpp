@@ -18,6 +18,22 @@ std::vector<RatioGoal>& goals()
     return registered;
 }
 
+// Whether a run has no time to give, and whether for an error. Google
+// Benchmark 1.8 replaced Run::error_occurred with Run::skipped, which also
+// tells a skip the benchmark asked for from an error.
+template <typename R>
+bool untimed(const R& run, bool& error)
+{
+    if constexpr (requires { run.error_occurred; }) {
+        error = run.error_occurred;
+        return error;
+    } else {
+        using Skipped = decltype(run.skipped);
+        error = run.skipped == Skipped::SkippedWithError;
+        return run.skipped != Skipped::NotSkipped;
+    }
+}
+
 // The console report as usual, and each benchmark's representative real time
 // per iteration on the side: the fastest repetition when repeated (the median
 // when no minimum was asked for), else the single run.
@@ -29,8 +45,9 @@ public:
     {
         benchmark::ConsoleReporter::ReportRuns(reports);
         for (const Run& run : reports) {
-            if (run.error_occurred) {
-                failed_ = true;
+            bool error = false;
+            if (untimed(run, error)) {
+                failed_ = failed_ || error;
                 continue;
             }
             const std::string& name = run.run_name.function_name;

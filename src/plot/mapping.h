@@ -12,7 +12,6 @@ inline constexpr double kLeft = 500.0;
 inline constexpr double kRight = 7500.0;
 inline constexpr double kTop = 500.0;
 inline constexpr double kBottom = 5000.0;
-inline constexpr double kSurfaceWidth = 8000.0;
 inline constexpr double kSurfaceHeight = 5500.0;
 
 // The point mapping with the terms that depend on the box alone taken once: a

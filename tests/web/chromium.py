@@ -21,18 +21,22 @@ def serve(folder):
 def browser(profile, *extra):
     """A fresh headless Chromium with nothing of its own going on: no first-run
     pages, no background traffic, no component updates, no sync, a profile of
-    its own (PROFILE, an empty folder). WebGL drawn on the CPU, as on a machine
-    without a graphics card."""
+    its own (PROFILE, an empty folder), which also takes what Chromium would
+    keep in the user's configuration and cache folders (its crash reports, the
+    shader cache). WebGL drawn on the CPU, as on a machine without a graphics
+    card."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for flag in ["--headless", "--no-first-run", "--disable-background-networking", "--disable-component-update",
-                 "--disable-sync", "--user-data-dir=" + profile, "--window-size=1280,900",
+                 "--disable-sync", "--disable-breakpad", "--user-data-dir=" + profile, "--window-size=1280,900",
                  "--enable-unsafe-swiftshader", *extra]:
         options.add_argument(flag)
     # Chromium's sandbox cannot start as root.
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(profile, "config"),
+               XDG_CACHE_HOME=os.path.join(profile, "cache"))
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver", env=env), options=options)
 
 
 def profile_folder():

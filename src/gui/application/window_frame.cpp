@@ -1,10 +1,10 @@
 #include "gui/application/window_frame.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-
-#include "gui/application/twips.h"
 
 namespace balvento {
 
@@ -22,14 +22,6 @@ QIcon programIcon()
     return icon;
 }
 
-QSize clientSizeFor(QSize outer, const QWidget& window)
-{
-    const QRect extent = window.childrenRect();
-    const int margin = pixelsFromTwips(120);
-    const QSize client = outer.shrunkBy(kNominalFrame);
-    return client.expandedTo(QSize(extent.right() + 1 + margin, extent.bottom() + 1 + margin));
-}
-
 void dressWindow(QWidget& window)
 {
     window.setWindowTitle(windowCaption());
@@ -45,7 +37,10 @@ void centreOnScreen(QWidget& window, QScreen* screen)
     window.setScreen(screen);
     const QSize outer = window.size().grownBy(kNominalFrame);
     const QRect area = screen->availableGeometry();
-    window.move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    // A window larger than the area keeps its caption bar and its left edge
+    // on the screen.
+    window.move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
+                area.y() + std::max(0, (area.height() - outer.height()) / 2));
 }
 
 }  // namespace balvento

@@ -20,16 +20,12 @@ QIcon programIcon();
 // differ a little from desktop to desktop.
 inline constexpr QMargins kNominalFrame{3, 26, 3, 3};
 
-// The client size for an outer size, but never less than what holds every
-// control of the window whole, with the layouts' own left margin (120 twips)
-// on the far sides.
-QSize clientSizeFor(QSize outer, const QWidget& window);
-
 // Caption, icon, and a close box without minimise or maximise buttons.
 void dressWindow(QWidget& window);
 
 // Places the window, decorations included, in the middle of the screen's
-// free area (the primary screen when none is given).
+// free area (the primary screen when none is given), its caption bar on the
+// screen.
 void centreOnScreen(QWidget& window, QScreen* screen);
 
 }  // namespace balvento

@@ -9,7 +9,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QWindow>
 
 #include "gui/accessibility/accessible_texts.h"
 #include "gui/accessibility/readout_group.h"
@@ -17,6 +16,7 @@
 #include "gui/application/window_frame.h"
 #include "gui/screens/label_readout.h"
 #include "gui/widgets/command_button.h"
+#include "gui/widgets/contrast.h"
 #include "gui/widgets/parameter_slider.h"
 #include "gui/widgets/plot_surface.h"
 #include "gui/widgets/text_fit.h"
@@ -61,6 +61,11 @@ constexpr std::array<SliderPlace, kSliderCount> kSliderPlaces{{
 constexpr int kSliderWidth = 975;
 constexpr int kRowHeight = 255;
 
+// The readout's value columns, in twips.
+constexpr int kReadoutFirstX = 720;
+constexpr int kReadoutSecondX = 1620;
+constexpr int kReadoutWidth = 780;
+
 // A caption of the panel or the readout block, places in twips.
 struct CaptionPlace {
     const char* name;
@@ -68,7 +73,7 @@ struct CaptionPlace {
     int x;
     int y;
     int width;
-    QColor colour;  // invalid: the desktop's own label colour
+    QColor colour;  // invalid: the desktop's own label colour; see captionColour()
 };
 
 const std::array<CaptionPlace, 19> kCaptions{{
@@ -100,16 +105,30 @@ QString labelName(int number)
 
 }  // namespace
 
-Form1::Form1() : Screen(QStringLiteral("Form1"))
+Form1::Form1() : Screen(QStringLiteral("Form1"), QSize(10830, 8130), Border::Fixed)
 {
     buildPanel();
     buildReadout();
     buildCommands();
     picture1_ = new PlotSurface(QStringLiteral("Picture1"), QPoint(pixelsFromTwips(2520), pixelsFromTwips(2520)), this);
     describeSimulationScreen(*this);
-    fitTexts();
+    rescale();
+}
 
-    setFixedSize(clientSizeFor(kOuterSize, *this));
+QPoint Form1::plotCorner(double scale)
+{
+    return {pixelsFromTwips(2520, scale), pixelsFromTwips(2520, scale)};
+}
+
+void Form1::scaleChanged(double scale)
+{
+    picture1_->setScale(scale, plotCorner(scale));
+    fitTexts();
+}
+
+QRect Form1::unplacedExtent(double scale) const
+{
+    return picture1_->extentAt(scale, plotCorner(scale));
 }
 
 Form1::~Form1() = default;
@@ -120,8 +139,10 @@ void Form1::buildPanel()
         const SliderSpec& spec = sliderNamed(place.slider);
         auto* slider = new ParameterSlider(QString::fromUtf8(spec.name), spec.range,
                                            rectFromTwips(place.x, place.y, kSliderWidth, kRowHeight), this);
+        Screen::place(slider, QRect(place.x, place.y, kSliderWidth, kRowHeight));
         auto* echo = new ValueLabel(QString::fromUtf8(spec.echo),
                                     rectFromTwips(place.echoX, place.y, place.echoWidth, kRowHeight), this);
+        Screen::place(echo, QRect(place.echoX, place.y, place.echoWidth, kRowHeight));
         slider->echoInto(echo);
         sliders_.at(static_cast<std::size_t>(&spec - kSliders.data())) = slider;
         echoes_.at(static_cast<std::size_t>(&spec - kSliders.data())) = echo;
@@ -129,13 +150,21 @@ void Form1::buildPanel()
     for (const CaptionPlace& place : kCaptions) {
         auto* caption = new QLabel(QString::fromUtf8(place.text), this);
         caption->setObjectName(QString::fromUtf8(place.name));
-        caption->setGeometry(rectFromTwips(place.x, place.y, place.width, kRowHeight));
+        Screen::place(caption, QRect(place.x, place.y, place.width, kRowHeight));
         caption->setAlignment(Qt::AlignCenter);
-        if (place.colour.isValid()) {
-            QPalette colours = caption->palette();
-            colours.setColor(QPalette::WindowText, place.colour);
-            caption->setPalette(colours);
-        }
+    }
+    colourCaptions();
+}
+
+void Form1::colourCaptions()
+{
+    for (const CaptionPlace& place : kCaptions) {
+        if (!place.colour.isValid()) continue;
+        auto* caption = findChild<QLabel*>(QString::fromUtf8(place.name), Qt::FindDirectChildrenOnly);
+        // Only the text's colour is the caption's own; the rest follows the window.
+        QPalette colours;
+        colours.setColor(QPalette::WindowText, captionColour(place.colour, palette()));
+        caption->setPalette(colours);
     }
 }
 
@@ -147,33 +176,40 @@ void Form1::buildReadout()
         int y;
         int width;
     };
-    // In the order of ReadoutLabel.
+    // In the order of ReadoutLabel. The layout's boxes (615 and 735 twips
+    // wide, projectile 2's at x 1560) do not hold "-7510,0" at the screen's
+    // own size; both columns are 780 wide, and projectile 2's stands further
+    // right, in the gap before the plot.
     constexpr std::array<ReadoutPlace, 8> kPlaces{{
-        {27, 720, 3600, 615},
-        {28, 720, 4080, 615},
-        {29, 720, 4560, 615},
-        {30, 720, 5040, 615},
-        {35, 1560, 3600, 735},
-        {36, 1560, 4080, 735},
-        {37, 1560, 4560, 735},
-        {38, 1560, 5040, 735},
+        {27, kReadoutFirstX, 3600, kReadoutWidth},
+        {28, kReadoutFirstX, 4080, kReadoutWidth},
+        {29, kReadoutFirstX, 4560, kReadoutWidth},
+        {30, kReadoutFirstX, 5040, kReadoutWidth},
+        {35, kReadoutSecondX, 3600, kReadoutWidth},
+        {36, kReadoutSecondX, 4080, kReadoutWidth},
+        {37, kReadoutSecondX, 4560, kReadoutWidth},
+        {38, kReadoutSecondX, 5040, kReadoutWidth},
     }};
     std::array<ValueLabel*, 8> labels{};
     for (std::size_t i = 0; i < kPlaces.size(); ++i) {
         const ReadoutPlace& place = kPlaces.at(i);
         labels.at(i) =
             new ValueLabel(labelName(place.number), rectFromTwips(place.x, place.y, place.width, kRowHeight), this);
+        Screen::place(labels.at(i), QRect(place.x, place.y, place.width, kRowHeight));
     }
     readout_ = std::make_unique<LabelReadout>(labels);
     // The whole block, captions included, with room for the focus frame
     // above, below and to the right.
-    readoutGroup_ = new ReadoutGroup(labels, rectFromTwips(120, 3060, 2235, 2295), this);
+    const QRect block(120, 3060, kReadoutSecondX + kReadoutWidth + 60 - 120, 2295);
+    readoutGroup_ = new ReadoutGroup(labels, rectFromTwips(block, 1.0), this);
+    Screen::place(readoutGroup_, block);
 }
 
 void Form1::buildCommands()
 {
     command1_ = new CommandButton(QStringLiteral("Command1"), QStringLiteral("Aceptar"),
                                   rectFromTwips(480, 6000, 1455, 375), this);
+    place(command1_, QRect(480, 6000, 1455, 375));
     setDefaultButton(command1_);
     connect(command1_, &QPushButton::clicked, this, [this] {
         if (runSimulation() == RunResult::Drawn) readoutGroup_->announce();
@@ -181,6 +217,7 @@ void Form1::buildCommands()
 
     command4_ = new CommandButton(QStringLiteral("Command4"), QStringLiteral("Regresar"),
                                   rectFromTwips(480, 6960, 1455, 375), this);
+    place(command4_, QRect(480, 6960, 1455, 375));
     connect(command4_, &QPushButton::clicked, this, &Form1::returnRequested);
 
     // Tab walks the sliders row by row, left to right, then the two commands.
@@ -212,17 +249,7 @@ RunResult Form1::runSimulation()
 
 void Form1::fitTexts()
 {
-    std::vector<TextNeed> readout;
-    const std::string separator = QLocale().decimalPoint().toStdString();
-    for (std::size_t i = 0; i < readout_->labels().size(); ++i) {
-        const ReadoutRow row = rowOf(static_cast<ReadoutLabel>(i));
-        QStringList shapes;
-        for (const std::string& shape : widestShapes(row, separator)) shapes << QString::fromStdString(shape);
-        readout.push_back({readout_->labels().at(i), shapes});
-    }
-    const QFont readoutFont = fittingFont(font(), readout);
-    for (ValueLabel* label : readout_->labels()) label->setFont(readoutFont);
-
+    // The echoes first: the readout is never made smaller than they are.
     std::vector<TextNeed> echoes;
     for (std::size_t i = 0; i < kSliders.size(); ++i) {
         QStringList shapes;
@@ -233,22 +260,34 @@ void Form1::fitTexts()
     }
     const QFont echoFont = fittingFont(font(), echoes);
     for (ValueLabel* label : echoes_) label->setFont(echoFont);
+
+    std::vector<TextNeed> readout;
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    for (std::size_t i = 0; i < readout_->labels().size(); ++i) {
+        const ReadoutRow row = rowOf(static_cast<ReadoutLabel>(i));
+        QStringList shapes;
+        for (const std::string& shape : widestShapes(row, separator)) shapes << QString::fromStdString(shape);
+        readout.push_back({readout_->labels().at(i), shapes});
+    }
+    const QFont echoSize = echoFont.resolveMask() == 0 ? font() : echoFont;
+    const QFont readoutFont = fittingFont(font(), readout, &echoSize);
+    for (ValueLabel* label : readout_->labels()) label->setFont(readoutFont);
+
+    // The plot's last scale number on the horizontal axis, printed 100 twips
+    // left of the surface's last 600, is as wide as the widest X: whole inside
+    // the surface, as at the reference font, in spite of the pixels' rounding.
+    QStringList columns;
+    for (const std::string& shape : widestShapes(ReadoutRow::X, separator)) columns << QString::fromStdString(shape);
+    picture1_->setFont(fittingInkFont(font(), columns, surfacePixel(7400.0f, picture1_->twipsPerPixel()),
+                                      picture1_->interior().width(), picture1_->devicePixelRatioF()));
 }
 
 void Form1::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::LocaleChange) fitTexts();
+    // A new font comes with a new scale (Screen), which fits the texts again.
+    if (event->type() == QEvent::LocaleChange) fitTexts();
+    if (event->type() == QEvent::PaletteChange) colourCaptions();
     Screen::changeEvent(event);
-}
-
-void Form1::showEvent(QShowEvent* event)
-{
-    // A screen of another pixel ratio lays text out a little differently.
-    if (!watchingScreen_ && windowHandle() != nullptr) {
-        connect(windowHandle(), &QWindow::screenChanged, this, &Form1::fitTexts);
-        watchingScreen_ = true;
-    }
-    Screen::showEvent(event);
 }
 
 void Form1::keyPressEvent(QKeyEvent* event)

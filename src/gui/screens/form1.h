@@ -26,9 +26,6 @@ class Form1 final : public Screen {
     Q_OBJECT
 
 public:
-    // Outer size of the window as laid out.
-    static constexpr QSize kOuterSize{pixelsFromTwips(10830), pixelsFromTwips(8130)};
-
     Form1();
     ~Form1() override;
 
@@ -45,7 +42,8 @@ protected:
     // Esc goes back as "Regresar" does; Enter runs "Aceptar" from any slider.
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void scaleChanged(double scale) override;
+    QRect unplacedExtent(double scale) const override;
 
 private:
     // "Aceptar": one run on a snapshot of the sliders, on this thread, from
@@ -53,12 +51,19 @@ private:
     RunResult runSimulation();
 
     void buildPanel();
+    // The coloured captions in the colours the palette calls for
+    // (captionColour()): set when the screen is built and at each change of
+    // palette.
+    void colourCaptions();
     void buildReadout();
     void buildCommands();
     // Every number the readout and the echoes can show fits its box whole, in
-    // the screen's font, made smaller only as far as the widest one needs:
-    // for the font, the locale's decimal separator and the screen it is on.
+    // the screen's font; only a font whose digits are unusually wide for its
+    // size is made smaller, as far as the widest number needs, and the
+    // readout never smaller than the echoes.
     void fitTexts();
+    // Where the plot's border has its top-left corner at a scale.
+    static QPoint plotCorner(double scale);
 
     std::array<ParameterSlider*, 15> sliders_{};  // in the order of kSliders
     QPushButton* command1_ = nullptr;             // "Aceptar", the default button
@@ -66,7 +71,6 @@ private:
     PlotSurface* picture1_ = nullptr;
     std::unique_ptr<LabelReadout> readout_;
     std::array<ValueLabel*, 15> echoes_{};  // in the order of kSliders
-    bool watchingScreen_ = false;
     ReadoutGroup* readoutGroup_ = nullptr;  // the readout, for the Tab key and screen readers
 };
 

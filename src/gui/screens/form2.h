@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+
 #include "gui/application/twips.h"
 #include "gui/screens/screen.h"
 
+class QLabel;
 class QPushButton;
 
 namespace balvento {
@@ -14,17 +17,18 @@ class Form2 final : public Screen {
     Q_OBJECT
 
 public:
-    // Outer size of the window as laid out.
-    static constexpr QSize kOuterSize{pixelsFromTwips(9030), pixelsFromTwips(7785)};
-
     Form2();
 
 signals:
     void continueRequested();  // "Continuar"
     void exitRequested();      // "Salir"
 
+protected:
+    void scaleChanged(double scale) override;
+
 private:
     QPushButton* command1_ = nullptr;  // "Continuar"
+    std::array<QLabel*, 3> titles_{};  // the maker, the program and its author
 };
 
 }  // namespace balvento

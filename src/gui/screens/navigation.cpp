@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "gui/application/window_frame.h"
 #include "gui/screens/form1.h"
 #include "gui/screens/form2.h"
 
@@ -44,7 +43,7 @@ Navigation::~Navigation()
 
 void Navigation::start()
 {
-    centreOnScreen(*form2_, nullptr);
+    form2_->centreOn(nullptr);
     reveal(*form2_);
 }
 
@@ -54,7 +53,7 @@ void Navigation::continueToSimulation()
         form1_ = new Form1;
         connect(form1_, &Form1::returnRequested, this, &Navigation::returnToTitle);
         connect(form1_, &Form1::closing, this, &Navigation::simulationClosing);
-        centreOnScreen(*form1_, form2_->screen());
+        form1_->centreOn(form2_->screen());
     }
     // Show the next window before hiding this one: never a moment with none.
     bringForward(*form1_);

@@ -1,10 +1,20 @@
 #include "gui/screens/screen.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QWindow>
 
 #include "gui/accessibility/screen_accessibility.h"
+#include "gui/application/layout_scale.h"
+#include "gui/application/twips.h"
 #include "gui/application/window_frame.h"
 
 namespace balvento {
@@ -19,15 +29,32 @@ bool isEnterKey(const QKeyEvent& event)
     return false;
 }
 
+constexpr int kZoomStepCount = static_cast<int>(std::size(Screen::kZoomSteps));
+
+// The layouts' own margin on the far sides of the window, in twips.
+constexpr int kMarginTwips = 120;
+
 }  // namespace
 
-Screen::Screen(const QString& name)
+Screen::Screen(const QString& name, QSize outerTwips, Border border) : outerTwips_(outerTwips), border_(border)
 {
     // Before the first accessible interface of the window or its controls is
     // asked for, which setting the caption already does.
     useAccessibleInterfaces();
     setObjectName(name);
     dressWindow(*this);
+
+    // Ctrl++ (also Ctrl+=, the same key without Shift on many keyboards),
+    // Ctrl+- and Ctrl+0, wherever the focus is on the window.
+    const auto shortcut = [this](const QKeySequence& keys, void (Screen::*action)()) {
+        auto* key = new QShortcut(keys, this);
+        key->setContext(Qt::WindowShortcut);
+        connect(key, &QShortcut::activated, this, action);
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus), &Screen::zoomIn);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), &Screen::zoomIn);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), &Screen::zoomOut);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), &Screen::resetZoom);
 }
 
 void Screen::setVisible(bool visible)
@@ -40,6 +67,159 @@ void Screen::setDefaultButton(QPushButton* button)
 {
     button->setDefault(true);
     defaultButton_ = button;
+}
+
+void Screen::place(QWidget* control, const QRect& twips)
+{
+    places_.push_back({control, twips});
+    control->setGeometry(rectFromTwips(twips, scale_));
+}
+
+QSize Screen::clientAt(double scale) const
+{
+    QRect extent = unplacedExtent(scale);
+    for (const Place& place : places_) {
+        if (place.control != nullptr && !place.control->isHidden()) extent |= rectFromTwips(place.twips, scale);
+    }
+    const int margin = pixelsFromTwips(kMarginTwips, scale);
+    const QSize outer(pixelsFromTwips(outerTwips_.width(), scale), pixelsFromTwips(outerTwips_.height(), scale));
+    return outer.shrunkBy(kNominalFrame).expandedTo(QSize(extent.right() + 1 + margin, extent.bottom() + 1 + margin));
+}
+
+QMargins Screen::frame() const
+{
+    QMargins frame = kNominalFrame;
+    if (const QWindow* window = windowHandle(); window != nullptr && window->handle() != nullptr) {
+        const QMargins real = window->frameMargins();
+        frame = QMargins(std::max(frame.left(), real.left()), std::max(frame.top(), real.top()),
+                         std::max(frame.right(), real.right()), std::max(frame.bottom(), real.bottom()));
+    }
+    return frame;
+}
+
+void Screen::rescale()
+{
+    desktopScale_ = fontLayoutScale(QApplication::font(), *this);
+    const QScreen* on = screen();
+    const double wanted = desktopScale_ * zoom();
+    const double scale = on == nullptr ? wanted
+                                       : fittingLayoutScale(wanted, on->availableGeometry(), frame(),
+                                                            [this](double s) { return clientAt(s); });
+    // The same scale for the same font and pixel ratio lays out the same.
+    const QFont desktop = QApplication::font();
+    if (laidOut_ && scale == scale_ && desktop == laidOutFont_ && devicePixelRatioF() == laidOutRatio_) return;
+    laidOut_ = true;
+    laidOutFont_ = desktop;
+    laidOutRatio_ = devicePixelRatioF();
+    layOut(scale);
+}
+
+void Screen::layOut(double scale)
+{
+    scale_ = scale;
+    layingOut_ = true;
+    // The desktop's font, in proportion to the scale it asks for: only the
+    // size is set, everything else follows the desktop. Fonts come in whole
+    // pixels; rounding down keeps every text within its proportion.
+    const double factor = scale / desktopScale_;
+    if (factor == 1.0) {
+        setFont(QFont());
+    } else {
+        const QFont desktop = QApplication::font();
+        const double pixels =
+            desktop.pixelSize() > 0 ? desktop.pixelSize() : desktop.pointSizeF() * logicalDpiY() / 72.0;
+        QFont sized;
+        sized.setPixelSize(std::max(1, static_cast<int>(std::floor(pixels * factor + 1.0e-6))));
+        setFont(sized);
+    }
+    for (const Place& place : places_) {
+        if (place.control != nullptr) place.control->setGeometry(rectFromTwips(place.twips, scale));
+    }
+    scaleChanged(scale);
+    const QSize client = clientAt(scale);
+    if (border_ == Border::Fixed) {
+        setFixedSize(client);
+    } else {
+        resize(client);
+    }
+    layingOut_ = false;
+    if (isVisible()) keepOnScreen();
+}
+
+void Screen::keepOnScreen()
+{
+    const QScreen* on = screen();
+    if (on == nullptr) return;
+    const QRect area = on->availableGeometry();
+    const QMargins margins = frame();
+    const QSize outer = size().grownBy(margins);
+    // The frame's top-left corner; the caption bar stays on the screen even
+    // when the window is wider or taller than the screen.
+    const int x = std::max(area.left(), std::min(pos().x(), area.right() + 1 - outer.width()));
+    const int y = std::max(area.top(), std::min(pos().y(), area.bottom() + 1 - outer.height()));
+    if (QPoint(x, y) != pos()) move(x, y);
+}
+
+void Screen::centreOn(QScreen* target)
+{
+    if (target == nullptr) target = QGuiApplication::primaryScreen();
+    if (target == nullptr) return;
+    setScreen(target);
+    rescale();
+    centreOnScreen(*this, target);
+}
+
+void Screen::zoomIn()
+{
+    // Only while the window still grows: at the screen's edge the step would
+    // change nothing.
+    if (zoomStep_ + 1 < kZoomStepCount && scale_ >= desktopScale_ * zoom()) zoomTo(zoomStep_ + 1);
+}
+
+void Screen::zoomOut()
+{
+    // Down to the first step that makes the window smaller than it is.
+    int step = zoomStep_;
+    while (step > 0 && desktopScale_ * kZoomSteps[--step] >= scale_) {}
+    if (step != zoomStep_) zoomTo(step);
+}
+
+void Screen::resetZoom()
+{
+    if (zoomStep_ != 0) zoomTo(0);
+}
+
+void Screen::zoomTo(int step)
+{
+    zoomStep_ = step;
+    const QPoint centre = frameGeometry().center();
+    rescale();
+    if (isVisible()) {
+        move(pos() + centre - frameGeometry().center());
+        keepOnScreen();
+    }
+}
+
+bool Screen::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // The desktop's font changed: Qt tells every widget, the window first
+    // among them or not, and the window's own font may not change with it.
+    if (event->type() == QEvent::ApplicationFontChange && !layingOut_) rescale();
+    return handled;
+}
+
+void Screen::showEvent(QShowEvent* event)
+{
+    // Another screen may ask for another scale, or hold less.
+    if (!watchingScreen_ && windowHandle() != nullptr) {
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+            rescale();
+            if (isVisible()) keepOnScreen();
+        });
+        watchingScreen_ = true;
+    }
+    QWidget::showEvent(event);
 }
 
 void Screen::closeEvent(QCloseEvent* event)

@@ -13,10 +13,6 @@ CommandButton::CommandButton(const QString& name, const QString& text, const QRe
     setText(text);
     setObjectName(name);
     setGeometry(place);
-    // Outside a dialog an auto-default button takes the default mark when it
-    // gains the focus and drops it, for good, when it loses it; the default
-    // button is chosen once and for all instead.
-    setAutoDefault(false);
 }
 
 void CommandButton::paintEvent(QPaintEvent* event)

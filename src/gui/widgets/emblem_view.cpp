@@ -17,10 +17,11 @@ EmblemView::EmblemView(const QString& name, const QRect& place, QWidget* parent)
 void EmblemView::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    // Top-left, at its natural size: a picture box shows its picture at its
-    // own size. Only a density other than 1 or 2 scales it.
+    // Over the whole box, which is its natural size at a layout scale of 1: a
+    // picture box shows its picture at its own size. Only another layout
+    // scale, or a density other than 1 or 2, scales it.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QPoint(0, 0), picture_.pixmap(kNaturalSize, devicePixelRatioF()));
+    painter.drawPixmap(rect(), picture_.pixmap(size(), devicePixelRatioF()));
 }
 
 }  // namespace balvento

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include <QFrame>
 #include <QImage>
 #include <QSize>
+#include <QString>
 
 #include "gui/application/twips.h"
 #include "plot/plot_canvas.h"
@@ -14,22 +17,37 @@ namespace balvento {
 // inside the frame Qt draws: the plot survives being covered, minimised or
 // moved, and is lost only when the next run clears it. A surface pixel is a
 // device-independent one, so at a device pixel ratio of 2 a point is a 2 x 2
-// block and the curves look alike on every screen.
+// block and the curves look alike on every screen. The surface also keeps
+// what it was asked to draw since the last clear, and draws it again when the
+// raster no longer fits: on a screen of another pixel ratio, in another
+// palette or font, the plot shown stays sharp and in the surface's colours.
 class PlotSurface final : public QFrame, public PlotCanvas {
     Q_OBJECT
 
 public:
-    // The 8000 x 5500 twips of the surface, in whole pixels: the border lies
-    // outside, so no point the plot can hold is lost under it.
+    // The 8000 x 5500 twips of the surface, in whole pixels at a layout
+    // scale of 1: the border lies outside, so no point the plot can hold is
+    // lost under it.
     static constexpr QSize kInterior{pixelsHolding(8000), pixelsHolding(5500)};
 
     PlotSurface(const QString& name, const QPoint& topLeft, QWidget* parent);
+
+    // The surface at a layout scale, its border's top-left corner at a place
+    // in the window: 15 / scale twips to the pixel. What it shows is drawn
+    // again at the new scale.
+    void setScale(double scale, const QPoint& topLeft);
+    // Where the surface, border included, lies at a scale and a place.
+    QRect extentAt(double scale, const QPoint& topLeft) const;
+
+    QSize interior() const noexcept { return interior_; }
+    double twipsPerPixel() const noexcept { return twipsPerPixel_; }
 
     // What the surface shows, for the screenshots and the tests.
     const QImage& raster() const noexcept { return raster_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
     void paintClear() override;
     void paintLine(SurfacePoint from, SurfacePoint to) override;
@@ -40,14 +58,52 @@ private:
     // The background of a light desktop theme, for the surface on a dark one.
     static constexpr QRgb kLightBackground = 0xffefefef;
 
-    // A light background and dark numbers whatever the theme, chosen when the
-    // surface is made.
+    // One point, where the run put it on the surface.
+    struct Dot {
+        SurfacePoint at;
+        QRgb pixel;
+    };
+
+    // A line, or a number when text is not empty, and how many of the
+    // points came before it.
+    struct Stroke {
+        SurfacePoint from;
+        SurfacePoint to;
+        QString text;
+        std::size_t dotsBefore;
+    };
+
+    // A light background and dark numbers whatever the theme: the desktop's
+    // colours when they are light, otherwise those of a light theme. Chosen
+    // when the surface is made and again at each change of palette.
     void keepLight();
+
+    // The device pixels of a raster that holds the interior at a ratio.
+    QSize rasterSize(qreal ratio) const;
+
+    // Whether the raster is the one the widget's present device pixel ratio
+    // calls for.
+    bool rasterFits() const;
 
     // A blank raster at the widget's present device pixel ratio.
     QImage blankRaster() const;
 
+    // Everything since the last clear drawn again on a blank raster at the
+    // present pixel ratio, palette and font; the caller asks for the repaint
+    // unless it is painting.
+    void redraw();
+
+    void drawLineOnRaster(SurfacePoint from, SurfacePoint to);
+    void drawDotOnRaster(SurfacePoint at, QRgb pixel);
+    void drawTextOnRaster(SurfacePoint at, const QString& text);
+
     QImage raster_;
+    std::vector<Stroke> strokes_;  // since the last clear, in the order drawn
+    std::vector<Dot> dots_;        // since the last clear, in the order drawn
+    bool keptLight_ = false;       // the palette is the surface's own light one
+    bool recolouring_ = false;     // keepLight() is setting the palette
+    QSize interior_ = kInterior;
+    double twipsPerPixel_ = kTwipsPerPixel;
 };
 
 }  // namespace balvento

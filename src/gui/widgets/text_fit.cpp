@@ -6,7 +6,9 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 
 namespace balvento {
 namespace {
@@ -67,9 +69,69 @@ bool fits(const QFont& font, const std::vector<TextNeed>& needs)
     return fullness(font, needs) <= 1.0;
 }
 
+// Whether every text's ink, drawn from a column, ends inside a width: the
+// pixels at least halfway from the background to black, as the eye takes ink.
+bool inkFits(const QFont& font, const QStringList& texts, int column, int width, qreal ratio)
+{
+    const QFontMetricsF metrics(font);
+    const QChar digit = widestDigit(metrics);
+    for (const QString& shape : texts) {
+        const QString text = QString(shape).replace(QLatin1Char('D'), digit);
+        const int spare = static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + 8;
+        QImage image(static_cast<int>(std::ceil((width - column + spare) * ratio)),
+                     static_cast<int>(std::ceil(metrics.height() * ratio)), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        // The picture starts at the device column the text starts in, and the
+        // text at the same fraction of it as on the surface, so that it
+        // falls on the device pixels alike.
+        const int origin = static_cast<int>(std::floor(column * ratio));
+        painter.drawText(QPointF(column - origin / ratio, metrics.ascent()), text);
+        painter.end();
+        // The first device column the surface does not show, and every one
+        // after it.
+        const int edge = static_cast<int>(std::floor(width * ratio)) - origin;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = std::max(edge, 0); x < image.width(); ++x) {
+                if (qRed(pixels[x]) < 128 || qGreen(pixels[x]) < 128 || qBlue(pixels[x]) < 128) return false;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
-QFont fittingFont(const QFont& screenFont, const std::vector<TextNeed>& needs)
+QFont fittingInkFont(const QFont& screenFont, const QStringList& texts, int column, int width, qreal ratio)
+{
+    if (inkFits(screenFont, texts, column, width, ratio)) return {};
+    const bool inPoints = screenFont.pointSizeF() > 0;
+    const qreal step = inPoints ? kPointStep : 1.0;
+    const qreal smallest = inPoints ? kSmallestPoints : kSmallestPixels;
+    QFont font = screenFont;
+    qreal size = inPoints ? screenFont.pointSizeF() : screenFont.pixelSize();
+    do {
+        size -= step;
+        if (inPoints) {
+            font.setPointSizeF(size);
+        } else {
+            font.setPixelSize(static_cast<int>(size));
+        }
+    } while (size > smallest && !inkFits(font, texts, column, width, ratio));
+    QFont sized;
+    if (inPoints) {
+        sized.setPointSizeF(size);
+    } else {
+        sized.setPixelSize(static_cast<int>(size));
+    }
+    return sized;
+}
+
+QFont fittingFont(const QFont& screenFont, const std::vector<TextNeed>& needs, const QFont* floor)
 {
     const qreal fullest = fullness(screenFont, needs);
     if (fullest <= 1.0) return {};
@@ -80,7 +142,8 @@ QFont fittingFont(const QFont& screenFont, const std::vector<TextNeed>& needs)
     const bool inPoints = screenFont.pointSizeF() > 0;
     const qreal screenSize = inPoints ? screenFont.pointSizeF() : screenFont.pixelSize();
     const qreal step = inPoints ? kPointStep : 1.0;
-    const qreal smallest = inPoints ? kSmallestPoints : kSmallestPixels;
+    qreal smallest = inPoints ? kSmallestPoints : kSmallestPixels;
+    if (floor != nullptr) smallest = std::max(smallest, inPoints ? floor->pointSizeF() : floor->pixelSize());
     const auto sized = [&](QFont font, qreal size) {
         if (inPoints) {
             font.setPointSizeF(size);

@@ -112,6 +112,10 @@ class Desktop:
                if not key.startswith(("QT_", "DBUS_", "AT_SPI", "XDG_", "WAYLAND"))}
         env.pop("DISPLAY", None)
         env["XDG_RUNTIME_DIR"] = self.runtime
+        # What the desktop's programs keep (openbox's log, dconf's settings)
+        # stays in the desktop's own folder, out of the user's home.
+        env["XDG_CACHE_HOME"] = os.path.join(self.home, "cache")
+        env["XDG_CONFIG_HOME"] = os.path.join(self.home, "config")
         if self.display:
             env["DISPLAY"] = self.display
         if self.bus:

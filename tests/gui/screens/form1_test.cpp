@@ -140,14 +140,14 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("place");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Label27") << "Label27" << twips(720, 3600, 615, 255) << "0";
-        QTest::newRow("Label28") << "Label28" << twips(720, 4080, 615, 255) << "0";
-        QTest::newRow("Label29") << "Label29" << twips(720, 4560, 615, 255) << "0";
-        QTest::newRow("Label30") << "Label30" << twips(720, 5040, 615, 255) << "0";
-        QTest::newRow("Label35") << "Label35" << twips(1560, 3600, 735, 255) << "0";
-        QTest::newRow("Label36") << "Label36" << twips(1560, 4080, 735, 255) << "0";
-        QTest::newRow("Label37") << "Label37" << twips(1560, 4560, 735, 255) << "0";
-        QTest::newRow("Label38") << "Label38" << twips(1560, 5040, 735, 255) << "0";
+        QTest::newRow("Label27") << "Label27" << twips(720, 3600, 780, 255) << "0";
+        QTest::newRow("Label28") << "Label28" << twips(720, 4080, 780, 255) << "0";
+        QTest::newRow("Label29") << "Label29" << twips(720, 4560, 780, 255) << "0";
+        QTest::newRow("Label30") << "Label30" << twips(720, 5040, 780, 255) << "0";
+        QTest::newRow("Label35") << "Label35" << twips(1620, 3600, 780, 255) << "0";
+        QTest::newRow("Label36") << "Label36" << twips(1620, 4080, 780, 255) << "0";
+        QTest::newRow("Label37") << "Label37" << twips(1620, 4560, 780, 255) << "0";
+        QTest::newRow("Label38") << "Label38" << twips(1620, 5040, 780, 255) << "0";
         QTest::newRow("Command1") << "Command1" << twips(480, 6000, 1455, 375) << "Aceptar";
         QTest::newRow("Command4") << "Command4" << twips(480, 6960, 1455, 375) << "Regresar";
     }

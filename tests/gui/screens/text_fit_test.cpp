@@ -1,65 +1,101 @@
-// Every text the screens show is whole: the readout's numbers at the widest
-// the sliders reach, the echoes at the ends of their sliders, the captions,
-// the buttons and the title screen, at application fonts from 8 to 12 points
-// and under a '.' and a ',' locale. The scale factor comes from the test's
-// registration (QT_SCALE_FACTOR).
+// Every text the screens show is whole, in four font families at sizes from 8
+// to 16 points, under a '.' and a ',' locale, on a light and a dark palette,
+// on each of the three screens of tests/support/screens.json (a large one, a
+// 1366 x 768 laptop and a 1024 x 768 projector): the readout's numbers at the
+// widest the sliders reach, at the screen's own size and never smaller than
+// the echoes; the echoes at the ends of their sliders; the captions, the
+// buttons, the title screen; the plot's scale numbers inside the surface;
+// and both windows inside their screen, as large as the screen lets them be.
+// The scale factor comes from the test's registration (QT_SCALE_FACTOR).
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 
+#include "gui/application/window_frame.h"
 #include "gui/gui_support.h"
 #include "gui/screens/form1.h"
 #include "gui/screens/form2.h"
+#include "gui/widgets/plot_surface.h"
 #include "gui/widgets/value_label.h"
+#include "run/run.h"
 #include "run/slider_table.h"
 #include "support/launch.h"
+#include "support/recording_canvas.h"
 
 using balvento::Form1;
 using balvento::Form2;
+using balvento::PlotSurface;
 using balvento::RunInputs;
+using balvento::Screen;
+using balvento::testing::CanvasCall;
 using balvento::testing::child;
 using balvento::testing::launch;
 using balvento::testing::setSliders;
 
 namespace {
 
-// Where a picture holds text ink: its dark pixels (a box's border is light
-// grey, its background white).
-QRect inkIn(const QImage& image)
+// How far apart two colours are: in the channel where they differ most.
+int distance(QRgb a, QRgb b)
 {
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qGray(image.pixel(x, y)) < 150) ink |= QRect(x, y, 1, 1);
-        }
-    }
-    return ink;
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
-// The ink of a text drawn in a font with room to spare, in device pixels.
-QRect freeInk(const QString& text, const QFont& font, qreal ratio)
+// Where a picture holds the ink of a text colour inside a region: the pixels
+// at least halfway from the background to the text's colour, so that a box's
+// light border is not ink and black on a dark grey still is.
+QRect inkIn(const QImage& picture, const QRect& region, QColor background, QColor colour)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const int threshold = std::max(1, distance(colour.rgb(), background.rgb()) / 2);
+    int left = region.right() + 1;
+    int right = region.left() - 1;
+    int top = region.bottom() + 1;
+    int bottom = region.top() - 1;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = region.left(); x <= region.right(); ++x) {
+            if (distance(line[x], background.rgb()) < threshold) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < left ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The ink of a text drawn in a font and colours with room to spare, in
+// device pixels.
+QRect freeInk(const QString& text, const QFont& font, qreal ratio, QColor ink, QColor background)
 {
     const QFontMetrics metrics(font);
     const QSize logical(metrics.horizontalAdvance(text) + 40, metrics.height() + 20);
     QImage image(logical * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
-    image.fill(Qt::white);
+    image.fill(background);
     QPainter painter(&image);
     painter.setFont(font);
-    painter.setPen(Qt::black);
+    painter.setPen(ink);
     painter.drawText(QPointF(20, 10 + metrics.ascent()), text);
-    return inkIn(image);
+    painter.end();
+    return inkIn(image, image.rect(), background, ink);
 }
 
 // Empty when the label shows its text whole: the text's advance fits inside
-// its border, and on the screen its ink is as wide as the text drawn with
-// room to spare, clear of the border.
-QString wholeIn(QLabel& label)
+// its border, and on the screen its ink, looked for inside the border, is as
+// wide as the text drawn with room to spare and clear of the border. The
+// ink's height goes to *height when asked for.
+QString wholeIn(QLabel& label, int* height = nullptr)
 {
     const QString text = label.text();
     const QFontMetricsF metrics(label.font(), &label);
@@ -71,11 +107,16 @@ QString wholeIn(QLabel& label)
     }
     const QImage shown = label.grab().toImage();
     const qreal ratio = shown.devicePixelRatio();
-    const QRect inside(
-        QPoint(static_cast<int>(std::ceil(label.contentsRect().left() * ratio)), 0),
-        QPoint(static_cast<int>(std::floor((label.contentsRect().right() + 1) * ratio)) - 1, shown.height() - 1));
-    const QRect ink = inkIn(shown);
-    const QRect expected = freeInk(text, label.font(), ratio);
+    const QRect contents = label.contentsRect();
+    const QRect inside(QPoint(static_cast<int>(std::ceil(contents.left() * ratio)),
+                              static_cast<int>(std::ceil(contents.top() * ratio))),
+                       QPoint(static_cast<int>(std::floor((contents.right() + 1) * ratio)) - 1,
+                              static_cast<int>(std::floor((contents.bottom() + 1) * ratio)) - 1));
+    const QColor background = label.palette().color(label.backgroundRole());
+    const QColor colour = label.palette().color(label.foregroundRole());
+    const QRect ink = inkIn(shown, inside, background, colour);
+    const QRect expected = freeInk(text, label.font(), ratio, colour, background);
+    if (height != nullptr) *height = ink.height();
     if (ink.width() < expected.width() - 1 || ink.right() >= inside.right() || ink.left() <= inside.left()) {
         return QStringLiteral("%1 \"%2\": ink %3..%4 (%5 wide, %6 drawn freely) inside %7..%8")
             .arg(label.objectName(), text)
@@ -98,6 +139,47 @@ QString buttonWhole(const QPushButton& button)
     return {};
 }
 
+// Empty when the window lies in its screen's free area, frame included, and
+// is as large as the screen lets it be: when its scale is capped, one step
+// more would not fit.
+QString insideItsScreen(const Screen& window)
+{
+    const QRect area = window.screen()->availableGeometry();
+    // The window with its frame, and with room for a desktop's caption bar
+    // and border, which may be larger than the offscreen platform's own.
+    const QRect outer = window.frameGeometry();
+    const QSize decorated = window.size().grownBy(balvento::kNominalFrame).expandedTo(outer.size());
+    const QString where = QStringLiteral("%1 at scale %2 on %3")
+                              .arg(window.objectName())
+                              .arg(window.layoutScale())
+                              .arg(window.screen()->name());
+    if (!area.contains(outer) || decorated.width() > area.width() || decorated.height() > area.height()) {
+        return where
+               + QStringLiteral(": %1,%2 %3x%4 outside the screen's free area %5,%6 %7x%8")
+                     .arg(outer.x())
+                     .arg(outer.y())
+                     .arg(outer.width())
+                     .arg(outer.height())
+                     .arg(area.x())
+                     .arg(area.y())
+                     .arg(area.width())
+                     .arg(area.height());
+    }
+    if (window.layoutScale() < window.desktopScale() * window.zoom()) {
+        // One hundredth more of the scale would not fit.
+        const double growWidth = window.width() * 0.01 / window.layoutScale();
+        const double growHeight = window.height() * 0.01 / window.layoutScale();
+        if (area.width() - decorated.width() > growWidth + 2 && area.height() - decorated.height() > growHeight + 2)
+            return where
+                   + QStringLiteral(": capped although it could grow, %1x%2 in %3x%4")
+                         .arg(decorated.width())
+                         .arg(decorated.height())
+                         .arg(area.width())
+                         .arg(area.height());
+    }
+    return {};
+}
+
 // The settings of the widest numbers: X, Y and V at their extremes in both
 // columns, and a direction of -90.0.
 RunInputs widest()
@@ -113,6 +195,61 @@ RunInputs straightDownAgainstTheAir()
     return {launch(0, -100, 100, 5, -89, 1, 50), launch(0, 100, -100, 5, -89, 1, 50), 1};
 }
 
+// Empty when every scale number the run prints lies inside the surface: its
+// ink, drawn where the surface draws it on a picture with room beyond the
+// surface's edges, stays inside them. The right-hand numbers of a box left
+// of zero (at column 7650) may run off the edge, as the plot's frame allows.
+QString numbersInside(const PlotSurface& plot, const RunInputs& run, const QFont& font)
+{
+    balvento::testing::RecordingCanvas canvas;
+    balvento::testing::RecordingReadout readout;
+    balvento::runSimulation(run, canvas, readout, QLocale().decimalPoint().toStdString());
+    const qreal ratio = plot.raster().devicePixelRatio();
+    const QSize room(80, 40);
+    // The device pixels wholly inside the surface: the window shows no other.
+    const QRect surface(0, 0, static_cast<int>(std::floor(plot.interior().width() * ratio)),
+                        static_cast<int>(std::floor(plot.interior().height() * ratio)));
+    for (const CanvasCall& call : canvas.ofKind(CanvasCall::Kind::Text)) {
+        if (call.x1 == 7650.0f) continue;
+        QImage image((plot.interior() + room) * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        const QString text = QString::fromStdString(call.text);
+        const qreal ascent = QFontMetricsF(font, &image).ascent();
+        painter.drawText(QPointF(balvento::surfacePixel(call.x1, plot.twipsPerPixel()),
+                                 balvento::surfacePixel(call.y1, plot.twipsPerPixel()) + ascent),
+                         text);
+        painter.end();
+        const QRect ink = inkIn(image, image.rect(), Qt::white, Qt::black);
+        if (!surface.contains(ink)) {
+            return QStringLiteral("\"%1\" at %2,%3 twips: ink %4..%5 x %6..%7 in %8 x %9 device pixels")
+                .arg(text)
+                .arg(call.x1)
+                .arg(call.y1)
+                .arg(ink.left())
+                .arg(ink.right())
+                .arg(ink.top())
+                .arg(ink.bottom())
+                .arg(surface.width())
+                .arg(surface.height());
+        }
+    }
+    return {};
+}
+
+QPalette darkPalette()
+{
+    QPalette dark(QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    return dark;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(RunInputs)
@@ -121,98 +258,140 @@ class TextFitTest : public QObject {
     Q_OBJECT
 
     QFont defaultFont_;
+    QPalette defaultPalette_;
 
 private slots:
-    void initTestCase() { defaultFont_ = QApplication::font(); }
+    void initTestCase()
+    {
+        defaultFont_ = QApplication::font();
+        defaultPalette_ = QApplication::palette();
+        QCOMPARE(QGuiApplication::screens().size(), 3);
+    }
 
     void everyTextIsWhole_data()
     {
-        QTest::addColumn<qreal>("points");  // 0: the default font
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<qreal>("points");
         QTest::addColumn<QLocale>("locale");
-        for (const qreal points : {0.0, 8.0, 9.0, 10.0, 11.0, 12.0}) {
-            const QString size = points == 0 ? QStringLiteral("default font") : QStringLiteral("%1 pt").arg(points);
-            QTest::newRow(qPrintable(size + QStringLiteral(", '.'")))
-                << points << QLocale(QLocale::English, QLocale::UnitedStates);
-            QTest::newRow(qPrintable(size + QStringLiteral(", ','")))
-                << points << QLocale(QLocale::Spanish, QLocale::Spain);
+        QTest::addColumn<bool>("dark");
+        for (const char* family : {"DejaVu Sans", "Liberation Sans", "Cantarell", "Noto Sans"}) {
+            for (const qreal points : {8.0, 9.0, 10.0, 11.0, 12.0, 14.0, 16.0}) {
+                for (const bool comma : {false, true}) {
+                    for (const bool dark : {false, true}) {
+                        QTest::addRow("%s %g pt, '%c', %s", family, points, comma ? ',' : '.', dark ? "dark" : "light")
+                            << QString::fromLatin1(family) << points
+                            << (comma ? QLocale(QLocale::Spanish, QLocale::Spain)
+                                      : QLocale(QLocale::English, QLocale::UnitedStates))
+                            << dark;
+                    }
+                }
+            }
         }
     }
 
     void everyTextIsWhole()
     {
+        QFETCH(QString, family);
         QFETCH(qreal, points);
         QFETCH(QLocale, locale);
-        QFont font = defaultFont_;
-        if (points > 0) font.setPointSizeF(points);
+        QFETCH(bool, dark);
+        QFont font(family);
+        font.setPointSizeF(points);
         QApplication::setFont(font);
+        QCOMPARE(QFontInfo(QApplication::font()).family(), family);
         QLocale::setDefault(locale);
+        if (dark) QApplication::setPalette(darkPalette());
 
         Form1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        for (const RunInputs& run : {widest(), widestSwapped(), straightDownAgainstTheAir()}) {
-            setSliders(form, run);
-            QTest::mouseClick(child<QPushButton>(&form, "Command1"), Qt::LeftButton);
-            QVERIFY(child<QLabel>(&form, "Label28")->text() != QStringLiteral("0"));
-            for (const char* name : balvento::testing::kReadoutLabels) {
-                const QString fault = wholeIn(*child<QLabel>(&form, name));
-                QVERIFY2(fault.isEmpty(), qPrintable(fault));
-            }
-        }
-        for (const balvento::SliderSpec& spec : balvento::kSliders) {
-            auto* slider = child<QScrollBar>(&form, spec.name);
-            for (const int end : {spec.range.minimum, spec.range.maximum}) {
-                slider->setValue(end);
-                const QString fault = wholeIn(*child<QLabel>(&form, spec.echo));
-                QVERIFY2(fault.isEmpty(), qPrintable(fault));
-            }
-        }
-        for (QLabel* caption : form.findChildren<QLabel*>()) {
-            if (qobject_cast<const balvento::ValueLabel*>(caption) != nullptr) continue;
-            const QString fault = wholeIn(*caption);
-            QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        }
-        for (const QPushButton* button : form.findChildren<QPushButton*>())
-            QVERIFY2(buttonWhole(*button).isEmpty(), qPrintable(buttonWhole(*button)));
-
         Form2 title;
-        title.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&title));
-        for (const QLabel* label : title.findChildren<QLabel*>()) {
-            if (label->text().isEmpty()) continue;  // the emblem
-            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->objectName()));
-        }
-        for (const QPushButton* button : title.findChildren<QPushButton*>())
-            QVERIFY2(buttonWhole(*button).isEmpty(), qPrintable(buttonWhole(*button)));
-        qInfo("%s: readout at %.2f pt, echoes at %.2f pt", QTest::currentDataTag(),
-              child<QLabel>(&form, "Label28")->font().pointSizeF(),
-              child<QLabel>(&form, "Label14")->font().pointSizeF());
-    }
+        for (QScreen* screen : QGuiApplication::screens()) {
+            form.centreOn(screen);
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QCOMPARE(form.screen(), screen);
+            QVERIFY2(insideItsScreen(form).isEmpty(), qPrintable(insideItsScreen(form)));
+            // On a screen that holds it, the scale the font asks for. The
+            // texts are looked at on that screen and on the one that holds
+            // the least, the laptop's lying between.
+            const bool primary = screen == QGuiApplication::primaryScreen();
+            if (primary) QCOMPARE(form.layoutScale(), form.desktopScale());
+            if (primary || screen == QGuiApplication::screens().last()) checkSimulationScreen(form);
+            if (QTest::currentTestFailed()) return;
 
-    void aChangeOfFontFitsAgain()
-    {
-        Form1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        auto* echo = child<QLabel>(&form, "Label14");
-        child<QScrollBar>(&form, "HScroll3")->setValue(-100);
-        QCOMPARE(echo->font().pointSizeF(), form.font().pointSizeF());
-        for (const qreal points : {12.0, 8.0}) {
-            QFont font = defaultFont_;
-            font.setPointSizeF(points);
-            QApplication::setFont(font);
-            QTRY_COMPARE(form.font().pointSizeF(), points);
-            // Made smaller only where the screen's own size does not fit.
-            QCOMPARE(echo->font().pointSizeF() < points, points == 12.0);
-            QCOMPARE(echo->font().family(), form.font().family());
-            QVERIFY2(wholeIn(*echo).isEmpty(), qPrintable(wholeIn(*echo)));
+            title.centreOn(screen);
+            title.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&title));
+            QVERIFY2(insideItsScreen(title).isEmpty(), qPrintable(insideItsScreen(title)));
+            for (const QLabel* label : title.findChildren<QLabel*>()) {
+                if (label->text().isEmpty()) continue;  // the emblem
+                QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->objectName()));
+            }
+            for (const QPushButton* button : title.findChildren<QPushButton*>())
+                QVERIFY2(buttonWhole(*button).isEmpty(), qPrintable(buttonWhole(*button)));
         }
     }
 
     void cleanup()
     {
         QApplication::setFont(defaultFont_);
+        QApplication::setPalette(defaultPalette_);
         QLocale::setDefault(QLocale::c());
+    }
+
+private:
+    static void checkSimulationScreen(Form1& form)
+    {
+        const QString where = QStringLiteral(" (scale %1 on %2)").arg(form.layoutScale()).arg(form.screen()->name());
+        int readoutHeight = 0;
+        for (const RunInputs& run : {widest(), widestSwapped(), straightDownAgainstTheAir()}) {
+            setSliders(form, run);
+            QTest::mouseClick(child<QPushButton>(&form, "Command1"), Qt::LeftButton);
+            QVERIFY(child<QLabel>(&form, "Label28")->text() != QStringLiteral("0"));
+            for (const char* name : balvento::testing::kReadoutLabels) {
+                auto* label = child<QLabel>(&form, name);
+                // At the screen's own size, and whole.
+                QCOMPARE(label->font().pointSizeF(), form.font().pointSizeF());
+                int height = 0;
+                const QString fault = wholeIn(*label, &height);
+                QVERIFY2(fault.isEmpty(), qPrintable(fault + where));
+                if (label->text() == QStringLiteral("3100") + QLocale().decimalPoint() + QStringLiteral("0"))
+                    readoutHeight = height;
+            }
+            const QString fault = numbersInside(form.plot(), run, form.plot().font());
+            QVERIFY2(fault.isEmpty(), qPrintable(fault + where));
+        }
+        QVERIFY(readoutHeight > 0);
+        // The plot's numbers smaller than the screen's only as far as they
+        // must be: one step larger, the widest would not be whole.
+        QFont plotFont = form.plot().font();
+        if (QFontInfo(plotFont).pixelSize() < QFontInfo(form.font()).pixelSize()) {
+            if (plotFont.pointSizeF() > 0) {
+                plotFont.setPointSizeF(plotFont.pointSizeF() + 0.25);
+            } else {
+                plotFont.setPixelSize(plotFont.pixelSize() + 1);
+            }
+            QVERIFY2(!numbersInside(form.plot(), widest(), plotFont).isEmpty(), qPrintable(where));
+        }
+        for (const balvento::SliderSpec& spec : balvento::kSliders) {
+            auto* slider = child<QScrollBar>(&form, spec.name);
+            auto* echo = child<QLabel>(&form, spec.echo);
+            QCOMPARE(echo->font().pointSizeF(), form.font().pointSizeF());
+            for (const int end : {spec.range.minimum, spec.range.maximum}) {
+                slider->setValue(end);
+                int height = 0;
+                const QString fault = wholeIn(*echo, &height);
+                QVERIFY2(fault.isEmpty(), qPrintable(fault + where));
+                // The results' digits at least as tall as the echoes'.
+                if (end == 100) QVERIFY2(readoutHeight >= height, qPrintable(spec.echo + where));
+            }
+        }
+        for (QLabel* caption : form.findChildren<QLabel*>()) {
+            if (qobject_cast<const balvento::ValueLabel*>(caption) != nullptr) continue;
+            const QString fault = wholeIn(*caption);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault + where));
+        }
+        for (const QPushButton* button : form.findChildren<QPushButton*>())
+            QVERIFY2(buttonWhole(*button).isEmpty(), qPrintable(buttonWhole(*button) + where));
     }
 };
 
