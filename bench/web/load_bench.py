@@ -26,6 +26,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from PIL import Image  # noqa: E402
 
+# No compiled copy of it left in the source tree.
+sys.dont_write_bytecode = True
 from chromium import browser, profile_folder, serve  # noqa: E402
 
 GOAL_SLOWED = 2.0

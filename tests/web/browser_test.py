@@ -34,6 +34,8 @@ from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
+# No compiled copy of it left in the source tree.
+sys.dont_write_bytecode = True
 from chromium import browser, profile_folder, serve  # noqa: E402
 
 TRACE_COLOURS = {(0, 0, 225), (225, 0, 0)}
