@@ -17,7 +17,7 @@ class Trace {
 public:
     Trace(const LaunchSpec& spec, std::int16_t t) noexcept : path_(spec), to_(spec.to), t_(t) {}
 
-    void plot(double tau, const mapping::SurfaceMap& map, PlotCanvas& canvas) const
+    void plot(double tau, const mapping::SurfaceMap& map, PlotCanvas& canvas, TraceListener* listener) const
     {
         if (!(tau >= to_ && tau <= t_)) {
             return;
@@ -25,8 +25,13 @@ public:
         const Position p = path_.position(tau);
         const double X = map.x(p.x);
         const double Y = map.y(p.y);
-        if (isVisible(X, Y)) {
-            canvas.drawPoint(static_cast<float>(X), static_cast<float>(Y), colour);
+        const SurfacePoint at{static_cast<float>(X), static_cast<float>(Y)};
+        const bool visible = isVisible(X, Y);
+        if (visible) {
+            canvas.drawPoint(at.x, at.y, colour);
+        }
+        if (listener != nullptr) {
+            listener->sampled(colour == kFirstTrace ? 0 : 1, {tau, p.x, p.y, at, visible});
         }
     }
 
@@ -37,15 +42,16 @@ private:
 };
 
 template <typename FirstPath, typename SecondPath>
-void trace(const RunInputs& inputs, std::int16_t tStart, const PlotBox& box, PlotCanvas& canvas)
+void trace(const RunInputs& inputs, std::int16_t tStart, const PlotBox& box, PlotCanvas& canvas,
+           TraceListener* listener)
 {
     const mapping::SurfaceMap map(box);
     const Trace<FirstPath, kFirstTrace> first(inputs.first, inputs.t);
     const Trace<SecondPath, kSecondTrace> second(inputs.second, inputs.t);
     for (int column = kFirstColumn; column <= kLastColumn; ++column) {
         const double tau = sampleTime(column, tStart, inputs.t);
-        first.plot(tau, map, canvas);
-        second.plot(tau, map, canvas);
+        first.plot(tau, map, canvas, listener);
+        second.plot(tau, map, canvas, listener);
     }
 }
 
@@ -65,20 +71,20 @@ bool isVisible(double X, double Y) noexcept
 }
 
 void traceTrajectories(const RunInputs& inputs, std::int16_t tStart, const PlotBox& box,
-                       DragConfiguration configuration, PlotCanvas& canvas)
+                       DragConfiguration configuration, PlotCanvas& canvas, TraceListener* listener)
 {
     switch (configuration) {
     case DragConfiguration::BothFree:
-        trace<FreeFlight::Path, FreeFlight::Path>(inputs, tStart, box, canvas);
+        trace<FreeFlight::Path, FreeFlight::Path>(inputs, tStart, box, canvas, listener);
         break;
     case DragConfiguration::FirstDrag:
-        trace<LinearDrag::Path, FreeFlight::Path>(inputs, tStart, box, canvas);
+        trace<LinearDrag::Path, FreeFlight::Path>(inputs, tStart, box, canvas, listener);
         break;
     case DragConfiguration::SecondDrag:
-        trace<FreeFlight::Path, LinearDrag::Path>(inputs, tStart, box, canvas);
+        trace<FreeFlight::Path, LinearDrag::Path>(inputs, tStart, box, canvas, listener);
         break;
     case DragConfiguration::BothDrag:
-        trace<LinearDrag::Path, LinearDrag::Path>(inputs, tStart, box, canvas);
+        trace<LinearDrag::Path, LinearDrag::Path>(inputs, tStart, box, canvas, listener);
         break;
     }
 }

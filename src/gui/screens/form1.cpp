@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QWindow>
 
 #include "gui/accessibility/accessible_texts.h"
@@ -21,6 +21,8 @@
 #include "gui/widgets/plot_surface.h"
 #include "gui/widgets/text_fit.h"
 #include "gui/widgets/value_label.h"
+#include "run/plot_account.h"
+#include "run/readout_cells.h"
 #include "run/readout_reach.h"
 #include "run/slider_table.h"
 
@@ -39,7 +41,7 @@ struct SliderPlace {
     int echoWidth;
 };
 
-// In reading order, row by row, which is also the order Tab walks them.
+// In reading order, row by row.
 constexpr std::array<SliderPlace, kSliderCount> kSliderPlaces{{
     {"HScroll1", 600, 600, 1800, 615},
     {"HScroll3", 2640, 600, 3840, 615},
@@ -93,11 +95,6 @@ const std::array<CaptionPlace, 19> kCaptions{{
     {"readoutO", "O", 120, 5040, 375, {}},
 }};
 
-QString labelName(int number)
-{
-    return QStringLiteral("Label%1").arg(number);
-}
-
 }  // namespace
 
 Form1::Form1() : Screen(QStringLiteral("Form1"))
@@ -106,6 +103,7 @@ Form1::Form1() : Screen(QStringLiteral("Form1"))
     buildReadout();
     buildCommands();
     picture1_ = new PlotSurface(QStringLiteral("Picture1"), QPoint(pixelsFromTwips(2520), pixelsFromTwips(2520)), this);
+    orderTabStops();
     describeSimulationScreen(*this);
     fitTexts();
 
@@ -159,10 +157,12 @@ void Form1::buildReadout()
         {38, 1560, 5040, 735},
     }};
     std::array<ValueLabel*, 8> labels{};
-    for (std::size_t i = 0; i < kPlaces.size(); ++i) {
+    for (const ReadoutCell& cell : kReadoutCells) {
+        const auto i = static_cast<std::size_t>(cell.label);
         const ReadoutPlace& place = kPlaces.at(i);
-        labels.at(i) =
-            new ValueLabel(labelName(place.number), rectFromTwips(place.x, place.y, place.width, kRowHeight), this);
+        labels.at(i) = new ValueLabel(QString::fromUtf8(cell.name),
+                                      rectFromTwips(place.x, place.y, place.width, kRowHeight), this);
+        labels.at(i)->standFor(cell.label);
     }
     readout_ = std::make_unique<LabelReadout>(labels);
     // The whole block, captions included, with room for the focus frame
@@ -175,25 +175,25 @@ void Form1::buildCommands()
     command1_ = new CommandButton(QStringLiteral("Command1"), QStringLiteral("Aceptar"),
                                   rectFromTwips(480, 6000, 1455, 375), this);
     setDefaultButton(command1_);
-    connect(command1_, &QPushButton::clicked, this, [this] {
-        if (runSimulation() == RunResult::Drawn) readoutGroup_->announce();
-    });
+    connect(command1_, &QPushButton::clicked, this, [this] { readoutGroup_->tell(runSimulation()); });
 
     command4_ = new CommandButton(QStringLiteral("Command4"), QStringLiteral("Regresar"),
                                   rectFromTwips(480, 6960, 1455, 375), this);
     connect(command4_, &QPushButton::clicked, this, &Form1::returnRequested);
 
-    // Tab walks the sliders row by row, left to right, then the two commands.
+}
+
+void Form1::orderTabStops()
+{
+    // The sliders row by row, left to right, the two commands, then the
+    // readout and the plot, to be read again.
     QWidget* previous = nullptr;
-    for (const SliderPlace& place : kSliderPlaces) {
-        QWidget* slider = sliders_.at(static_cast<std::size_t>(&sliderNamed(place.slider) - kSliders.data()));
-        if (previous != nullptr) setTabOrder(previous, slider);
-        previous = slider;
+    for (const char* name : kTabOrder) {
+        auto* stop = findChild<QWidget*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+        Q_ASSERT_X(stop != nullptr, "tab order", name);
+        if (previous != nullptr && stop != nullptr) setTabOrder(previous, stop);
+        previous = stop;
     }
-    setTabOrder(previous, command1_);
-    setTabOrder(command1_, command4_);
-    // Then the readout, to be read again.
-    setTabOrder(command4_, readoutGroup_);
 }
 
 RunInputs Form1::runInputs() const
@@ -203,11 +203,21 @@ RunInputs Form1::runInputs() const
     return runInputsOf(values);
 }
 
-RunResult Form1::runSimulation()
+RunOutcome Form1::runSimulation()
 {
     // The user's own decimal separator; the core never groups digits.
     const std::string separator = QLocale().decimalPoint().toStdString();
-    return balvento::runSimulation(runInputs(), *picture1_, *readout_, separator);
+    PlotListener listener;
+    const RunOutcome outcome = balvento::runSimulation(runInputs(), *picture1_, *readout_, separator, &listener);
+    if (outcome.result != RunResult::Refused) {
+        // What the curves look like now that both are drawn: where the red
+        // one covers the blue, the blue does not show.
+        picture1_->showAccount(listener.account(
+            outcome.box, [this](SurfacePoint at, Rgb colour) { return picture1_->shows(at, colour); }));
+        QAccessibleEvent described(picture1_, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
+    }
+    return outcome;
 }
 
 void Form1::fitTexts()
@@ -227,7 +237,7 @@ void Form1::fitTexts()
     for (std::size_t i = 0; i < kSliders.size(); ++i) {
         QStringList shapes;
         for (const int end : {kSliders.at(i).range.minimum, kSliders.at(i).range.maximum}) {
-            shapes << QString::number(end).replace(QRegularExpression(QStringLiteral("[0-9]")), QStringLiteral("D"));
+            shapes << QString::fromStdString(shapeOf(std::to_string(end)));
         }
         echoes.push_back({echoes_.at(i), shapes});
     }

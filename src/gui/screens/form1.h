@@ -50,11 +50,13 @@ protected:
 private:
     // "Aceptar": one run on a snapshot of the sliders, on this thread, from
     // start to end.
-    RunResult runSimulation();
+    RunOutcome runSimulation();
 
     void buildPanel();
     void buildReadout();
     void buildCommands();
+    // Tab walks the stops of kTabOrder.
+    void orderTabStops();
     // Every number the readout and the echoes can show fits its box whole, in
     // the screen's font, made smaller only as far as the widest one needs:
     // for the font, the locale's decimal separator and the screen it is on.

@@ -23,16 +23,18 @@ bool isEnterKey(const QKeyEvent& event)
 
 Screen::Screen(const QString& name)
 {
-    // Before the first accessible interface of the window or its controls is
-    // asked for, which setting the caption already does.
-    useAccessibleInterfaces();
     setObjectName(name);
     dressWindow(*this);
 }
 
 void Screen::setVisible(bool visible)
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
+    // Qt 6.4 never tells that a window became visible (renewAccessibleObjects()).
+    // Qt 6.8 is not yet tried without this, so it stays for every Qt the
+    // program builds with.
     if (visible && !isVisible()) renewAccessibleObjects(*this);
+#endif
     QWidget::setVisible(visible);
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include <QFrame>
 #include <QImage>
 #include <QSize>
 
 #include "gui/application/twips.h"
 #include "plot/plot_canvas.h"
+#include "run/plot_account.h"
 
 namespace balvento {
 
@@ -28,6 +31,15 @@ public:
     // What the surface shows, for the screenshots and the tests.
     const QImage& raster() const noexcept { return raster_; }
 
+    // Whether a point drawn in the colour still shows: no later drawing took
+    // its pixel.
+    bool shows(SurfacePoint at, Rgb colour) const;
+
+    // What the last run that drew put on the surface, in a student's terms;
+    // none before the first such run.
+    void showAccount(const PlotAccount& account);
+    const std::optional<PlotAccount>& account() const noexcept { return account_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -48,6 +60,7 @@ private:
     QImage blankRaster() const;
 
     QImage raster_;
+    std::optional<PlotAccount> account_;
 };
 
 }  // namespace balvento

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "plot/frame.h"
+#include "plot/plot_box.h"
+#include "plot/plot_canvas.h"
+#include "plot/tracing.h"
+
+// What a run's plot shows, in the terms a student reads it off in: the scale
+// numbers and, for each projectile, where its curve starts, its highest point
+// and where it ends. Taken from the samples the tracing draws, so that the
+// words can never tell another curve than the one on the screen.
+namespace balvento {
+
+// A point of a curve, in world units.
+struct CurvePoint {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+struct CurveAccount {
+    enum class End {
+        Ends,       // the last point drawn is the projectile at the end time
+        LeavesPlot, // later samples fall outside the plot
+        GoesUnder,  // later points are hidden under the other curve
+    };
+
+    bool seen = false;     // some point of it shows; the rest holds only then
+    bool covered = false;  // not seen, though drawn: the other curve lies over it all
+    CurvePoint start;      // its first point that shows
+    CurvePoint highest;    // its highest point that shows, the first of equals
+    CurvePoint last;       // its last point that shows
+    End end = End::Ends;
+};
+
+struct PlotAccount {
+    ScaleNumbers scale{};
+    std::array<CurveAccount, 2> curves{};  // projectile 1, projectile 2
+};
+
+// Whether the point drawn for a projectile still shows at the end of the
+// run, on the surface it was drawn on: a later point of the other curve on
+// the same pixel hides it.
+using StillShows = std::function<bool(SurfacePoint at, Rgb colour)>;
+
+// Listens to a run's tracing and gives the account of its plot.
+class PlotListener final : public TraceListener {
+public:
+    void sampled(int projectile, const TraceSample& sample) override;
+
+    // The account of a run drawn for the box; with no samples heard, the
+    // frame's alone.
+    PlotAccount account(const PlotBox& box, const StillShows& shows) const;
+
+private:
+    std::array<std::vector<TraceSample>, 2> samples_;
+};
+
+}  // namespace balvento
