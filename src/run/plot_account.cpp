@@ -8,29 +8,27 @@ namespace {
 CurveAccount curveOf(const std::vector<TraceSample>& samples, Rgb colour, const StillShows& shows)
 {
     CurveAccount curve;
-    std::size_t lastShown = 0;
     bool drawn = false;
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const TraceSample& sample = samples[i];
-        drawn = drawn || sample.drawn;
-        if (!sample.drawn || !shows(sample.at, colour)) continue;
+    bool lastShows = false;
+    for (const TraceSample& sample : samples) {
+        if (!sample.drawn) continue;
         const CurvePoint point{sample.x, sample.y};
-        if (!curve.seen) {
-            curve.seen = true;
+        if (!drawn) {
+            drawn = true;
             curve.start = point;
             curve.highest = point;
         } else if (point.y > curve.highest.y) {
             curve.highest = point;
         }
         curve.last = point;
-        lastShown = i;
+        lastShows = shows(sample.at, colour);
+        curve.seen = curve.seen || lastShows;
     }
-    if (!curve.seen) {
-        curve.covered = drawn;
-        return curve;
-    }
-    if (lastShown + 1 < samples.size()) {
-        curve.end = samples[lastShown + 1].drawn ? CurveAccount::End::GoesUnder : CurveAccount::End::LeavesPlot;
+    curve.covered = drawn && !curve.seen;
+    if (!samples.empty() && !samples.back().drawn) {
+        curve.end = CurveAccount::End::LeavesPlot;
+    } else if (!lastShows) {
+        curve.end = CurveAccount::End::GoesUnder;
     }
     return curve;
 }

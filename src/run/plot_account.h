@@ -23,16 +23,16 @@ struct CurvePoint {
 
 struct CurveAccount {
     enum class End {
-        Ends,       // the last point drawn is the projectile at the end time
-        LeavesPlot, // later samples fall outside the plot
-        GoesUnder,  // later points are hidden under the other curve
+        Ends,        // the last point drawn, the projectile at the end time, shows
+        LeavesPlot,  // the last samples fall outside the plot
+        GoesUnder,   // the last point drawn lies under the other curve
     };
 
-    bool seen = false;     // some point of it shows; the rest holds only then
-    bool covered = false;  // not seen, though drawn: the other curve lies over it all
-    CurvePoint start;      // its first point that shows
-    CurvePoint highest;    // its highest point that shows, the first of equals
-    CurvePoint last;       // its last point that shows
+    bool seen = false;     // some point of it shows; the points below hold only then
+    bool covered = false;  // drawn, but the other curve lies over all of it
+    CurvePoint start;      // its first point drawn
+    CurvePoint highest;    // its highest point drawn, the first of equals
+    CurvePoint last;       // its last point drawn
     End end = End::Ends;
 };
 

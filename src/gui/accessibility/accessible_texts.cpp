@@ -131,12 +131,10 @@ constexpr ControlText kSimulationScreen[] = {
     // labels it reads and lets the mouse through to their tooltips.
     {"readoutGroup", "", "Los valores en el instante final.", "", Tip::None},
 
-    {"Command1", "", "Dibuja el vuelo y escribe el resultado.",
-     "El proyectil 1 en azul y el 2 en rojo; X, Y, V y O en el instante final. Intro lo pulsa desde cualquier "
-     "control.",
-     Tip::Description},
-    {"Command4", "", "Vuelve a la pantalla de título.", "Esta pantalla queda como está. También con Esc.",
-     Tip::Description},
+    // Qt reads a button's tooltip as its description: one sentence, and the
+    // keys in the guide.
+    {"Command1", "", "Dibuja el vuelo y escribe el resultado.", "", Tip::Description},
+    {"Command4", "", "Vuelve a la pantalla de título.", "", Tip::Description},
     // No tooltip over the plot: it would cover the curves a teacher points
     // at. Its description is what it shows (plotDescription).
     {"Picture1", "Gráfico de las trayectorias", "", "", Tip::None},
@@ -148,7 +146,7 @@ constexpr ControlText kTitleScreen[] = {
     {"Label2", "Corvanel", "El fabricante.", "", Tip::None},
     {"Label1", "Balvento", "El programa.", "", Tip::None},
     {"Label3", "Tesmorel", "El autor.", "", Tip::None},
-    {"Command1", "", "Pasa a la pantalla de simulación.", "Intro lo pulsa.", Tip::Description},
+    {"Command1", "", "Pasa a la pantalla de simulación.", "", Tip::Description},
     {"Command2", "", "Cierra el programa.", "", Tip::Description},
 };
 
@@ -286,7 +284,7 @@ QString curveText(const CurveAccount& curve, int projectile, const std::string& 
         end = QStringLiteral("sale del gráfico en ");
         break;
     case CurveAccount::End::GoesUnder:
-        end = QStringLiteral("se deja de ver bajo %1 en ").arg(other);
+        end = QStringLiteral("termina bajo %1, en ").arg(other);
         break;
     }
     return who
