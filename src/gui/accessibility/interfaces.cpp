@@ -11,7 +11,68 @@
 
 namespace balvento {
 
+ShownText::ShownText(QWidget* widget, Source source, int length)
+    : widget_(widget), source_(std::move(source)), length_(length)
+{
+}
+
+QString ShownText::padded() const
+{
+    return source_().leftJustified(length_, QLatin1Char(' '));
+}
+
+QString ShownText::text(int startOffset, int endOffset) const
+{
+    const QString all = padded();
+    if (endOffset < 0 || endOffset > all.size()) endOffset = static_cast<int>(all.size());
+    if (startOffset < 0) startOffset = 0;
+    return startOffset >= endOffset ? QString() : all.mid(startOffset, endOffset - startOffset);
+}
+
+int ShownText::characterCount() const
+{
+    return static_cast<int>(padded().size());
+}
+
+QRect ShownText::characterRect(int /*offset*/) const
+{
+    // Every character where the control is: a review reads it on the
+    // control's line.
+    return QRect(widget_->mapToGlobal(QPoint(0, 0)), widget_->size());
+}
+
+int ShownText::offsetAtPoint(const QPoint& point) const
+{
+    return QRect(widget_->mapToGlobal(QPoint(0, 0)), widget_->size()).contains(point) ? 0 : -1;
+}
+
+void ShownText::selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = 0;
+}
+
+QString ShownText::attributes(int offset, int* startOffset, int* endOffset) const
+{
+    *startOffset = offset;
+    *endOffset = offset;
+    return {};
+}
+
 ControlInterface::ControlInterface(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+ControlInterface::ControlInterface(QWidget* widget, QAccessible::Role role, ShownText::Source shown, int length)
+    : QAccessibleWidget(widget, role), shown_(std::make_unique<ShownText>(widget, std::move(shown), length))
+{
+}
+
+ControlInterface::~ControlInterface() = default;
+
+void* ControlInterface::interface_cast(QAccessible::InterfaceType t)
+{
+    if (t == QAccessible::TextInterface && shown_) return static_cast<QAccessibleTextInterface*>(shown_.get());
+    return QAccessibleWidget::interface_cast(t);
+}
 
 QString ControlInterface::text(QAccessible::Text t) const
 {
@@ -90,6 +151,11 @@ QScrollBar* SliderInterface::slider() const
 
 ShownInterface::ShownInterface(QWidget* widget, QAccessible::Role role, Name name)
     : ControlInterface(widget, role), name_(std::move(name))
+{
+}
+
+ShownInterface::ShownInterface(QWidget* widget, QAccessible::Role role, Name name, int length)
+    : ControlInterface(widget, role, name, length), name_(std::move(name))
 {
 }
 

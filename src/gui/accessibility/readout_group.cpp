@@ -19,6 +19,8 @@ void announceNameChange(QWidget* widget)
     QAccessible::updateAccessibility(&renamed);
 }
 
+constexpr int kAway = 20000;
+
 }  // namespace
 
 ReadoutGroup::ReadoutGroup(const std::array<ValueLabel*, 8>& values, const QRect& place, QWidget* parent)
@@ -83,7 +85,10 @@ void ResultNotice::tell(const QString& text)
 ResultStatus::ResultStatus(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("resultStatus"));
-    setGeometry(0, 0, 0, 0);
+    // Far above and left of the window: Orca's review of the window passes
+    // over what lies outside the screen, and a status bar that holds the
+    // notice would read "barra de estado" there.
+    setGeometry(-kAway, -kAway, 0, 0);
 }
 
 }  // namespace balvento

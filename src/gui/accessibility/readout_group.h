@@ -71,7 +71,8 @@ private:
     QString text_;
 };
 
-// The status bar of no size that holds the notice.
+// The status bar of no size that holds the notice, named by what the last
+// press of "Aceptar" told.
 class ResultStatus final : public QWidget {
     Q_OBJECT
 
