@@ -6,7 +6,7 @@
 #include "run/run.h"
 
 // The readout block's eight value labels, each written once: which projectile
-// and which quantity it shows, and its object name; and the quantities
+// and which quantity it shows, its object name and its place; and the quantities
 // themselves, by the caption of their row and in words. The screen, the run,
 // what a screen reader reads, the records and the tests all read them here.
 namespace balvento {
@@ -33,18 +33,26 @@ struct ReadoutCell {
     int projectile;  // 1 or 2
     ReadoutRow row;
     const char* name;  // the label's object name
+    // Where the box stands on the simulation screen, in twips; all are 255
+    // high (kReadoutBoxHeight).
+    int x;
+    int y;
+    int width;
 };
 
-// In the order of ReadoutLabel.
+inline constexpr int kReadoutBoxHeight = 255;
+
+// In the order of ReadoutLabel: projectile 1's column, then projectile 2's,
+// wider, each row by row.
 inline constexpr std::array<ReadoutCell, 8> kReadoutCells{{
-    {ReadoutLabel::Label27, 1, ReadoutRow::X, "Label27"},
-    {ReadoutLabel::Label28, 1, ReadoutRow::Y, "Label28"},
-    {ReadoutLabel::Label29, 1, ReadoutRow::V, "Label29"},
-    {ReadoutLabel::Label30, 1, ReadoutRow::O, "Label30"},
-    {ReadoutLabel::Label35, 2, ReadoutRow::X, "Label35"},
-    {ReadoutLabel::Label36, 2, ReadoutRow::Y, "Label36"},
-    {ReadoutLabel::Label37, 2, ReadoutRow::V, "Label37"},
-    {ReadoutLabel::Label38, 2, ReadoutRow::O, "Label38"},
+    {ReadoutLabel::Label27, 1, ReadoutRow::X, "Label27", 720, 3600, 615},
+    {ReadoutLabel::Label28, 1, ReadoutRow::Y, "Label28", 720, 4080, 615},
+    {ReadoutLabel::Label29, 1, ReadoutRow::V, "Label29", 720, 4560, 615},
+    {ReadoutLabel::Label30, 1, ReadoutRow::O, "Label30", 720, 5040, 615},
+    {ReadoutLabel::Label35, 2, ReadoutRow::X, "Label35", 1560, 3600, 735},
+    {ReadoutLabel::Label36, 2, ReadoutRow::Y, "Label36", 1560, 4080, 735},
+    {ReadoutLabel::Label37, 2, ReadoutRow::V, "Label37", 1560, 4560, 735},
+    {ReadoutLabel::Label38, 2, ReadoutRow::O, "Label38", 1560, 5040, 735},
 }};
 
 constexpr const ReadoutCell& cellOf(ReadoutLabel label) noexcept

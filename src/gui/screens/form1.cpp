@@ -139,30 +139,12 @@ void Form1::buildPanel()
 
 void Form1::buildReadout()
 {
-    struct ReadoutPlace {
-        int number;
-        int x;
-        int y;
-        int width;
-    };
-    // In the order of ReadoutLabel.
-    constexpr std::array<ReadoutPlace, 8> kPlaces{{
-        {27, 720, 3600, 615},
-        {28, 720, 4080, 615},
-        {29, 720, 4560, 615},
-        {30, 720, 5040, 615},
-        {35, 1560, 3600, 735},
-        {36, 1560, 4080, 735},
-        {37, 1560, 4560, 735},
-        {38, 1560, 5040, 735},
-    }};
     std::array<ValueLabel*, 8> labels{};
     for (const ReadoutCell& cell : kReadoutCells) {
-        const auto i = static_cast<std::size_t>(cell.label);
-        const ReadoutPlace& place = kPlaces.at(i);
-        labels.at(i) = new ValueLabel(QString::fromUtf8(cell.name),
-                                      rectFromTwips(place.x, place.y, place.width, kRowHeight), this);
-        labels.at(i)->standFor(cell.label);
+        ValueLabel*& label = labels.at(static_cast<std::size_t>(cell.label));
+        label = new ValueLabel(QString::fromUtf8(cell.name),
+                               rectFromTwips(cell.x, cell.y, cell.width, kReadoutBoxHeight), this);
+        label->standFor(cell.label);
     }
     readout_ = std::make_unique<LabelReadout>(labels);
     // The whole block, captions included, with room for the focus frame
