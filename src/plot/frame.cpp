@@ -42,48 +42,50 @@ void verticalAxis(PlotCanvas& canvas, const PlotBox& box, const ScaleNumbers& nu
         line(canvas, 500.0, 500.0, 500.0, 5000.0);
         for (int i = 0; i <= 5; ++i) {
             const int row = markRow(i);
-            mark(canvas, 500.0, row, 460.0, row, 100.0, row - 100.0, numbers.vertical.at(static_cast<std::size_t>(i)), separator);
+            mark(canvas, 500.0, row, 460.0, row, 100.0, row - 100.0, numbers.vertical.at(static_cast<std::size_t>(i)),
+                 separator);
         }
     } else if (box.xMax >= 0.0) {
         const double x0 = mapping::zeroColumn(box);
         line(canvas, x0, 500.0, x0, 5000.0);
         for (int i = 0; i <= 5; ++i) {
             const int row = markRow(i);
-            mark(canvas, x0 - 60.0, row, x0, row, x0 - 400.0, row - 100.0, numbers.vertical.at(static_cast<std::size_t>(i)), separator);
+            mark(canvas, x0 - 60.0, row, x0, row, x0 - 400.0, row - 100.0,
+                 numbers.vertical.at(static_cast<std::size_t>(i)), separator);
         }
     } else {
         line(canvas, 7500.0, 500.0, 7500.0, 5000.0);
         for (int i = 0; i <= 5; ++i) {
             const int row = markRow(i);
-            mark(canvas, 7460.0, row, 7500.0, row, 7650.0, row - 100.0, numbers.vertical.at(static_cast<std::size_t>(i)), separator);
+            mark(canvas, 7460.0, row, 7500.0, row, 7650.0, row - 100.0,
+                 numbers.vertical.at(static_cast<std::size_t>(i)), separator);
         }
     }
 }
 
-void horizontalAxis(PlotCanvas& canvas, const PlotBox& box, const ScaleNumbers& numbers,
-                    std::string_view separator)
+void horizontalAxis(PlotCanvas& canvas, const PlotBox& box, const ScaleNumbers& numbers, std::string_view separator)
 {
     if (box.yMin >= 0.0) {
         line(canvas, 500.0, 5000.0, 7500.0, 5000.0);
         for (int i = 0; i <= 5; ++i) {
             const int column = markColumn(i);
-            mark(canvas, column, 5000.0, column, 5060.0, column - 100.0, 5100.0, numbers.horizontal.at(static_cast<std::size_t>(i)),
-                 separator);
+            mark(canvas, column, 5000.0, column, 5060.0, column - 100.0, 5100.0,
+                 numbers.horizontal.at(static_cast<std::size_t>(i)), separator);
         }
     } else if (box.yMax >= 0.0) {
         const double y0 = mapping::zeroRow(box);
         line(canvas, 500.0, y0, 7500.0, y0);
         for (int i = 0; i <= 5; ++i) {
             const int column = markColumn(i);
-            mark(canvas, column, y0 - 60.0, column, y0, column - 100.0, y0 + 100.0, numbers.horizontal.at(static_cast<std::size_t>(i)),
-                 separator);
+            mark(canvas, column, y0 - 60.0, column, y0, column - 100.0, y0 + 100.0,
+                 numbers.horizontal.at(static_cast<std::size_t>(i)), separator);
         }
     } else {
         line(canvas, 500.0, 500.0, 7500.0, 500.0);
         for (int i = 0; i <= 5; ++i) {
             const int column = markColumn(i);
-            mark(canvas, column, 500.0, column, 560.0, column - 100.0, 200.0, numbers.horizontal.at(static_cast<std::size_t>(i)),
-                 separator);
+            mark(canvas, column, 500.0, column, 560.0, column - 100.0, 200.0,
+                 numbers.horizontal.at(static_cast<std::size_t>(i)), separator);
         }
     }
 }

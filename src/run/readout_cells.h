@@ -82,8 +82,8 @@ constexpr ReadoutRow rowOf(ReadoutLabel label) noexcept
 // The simulation screen's stops of the Tab key, in order: the sliders row by
 // row as they stand, then the two commands, the readout and the plot.
 inline constexpr std::array<const char*, 19> kTabOrder{
-    "HScroll1",  "HScroll3",  "HScroll5",  "HScroll7", "HScroll9",     "HScroll2", "HScroll4",
-    "HScroll6",  "HScroll8",  "HScroll10", "HScroll11", "HScroll13",   "HScroll15", "HScroll14",
-    "HScroll12", "Command1", "Command4",   "readoutGroup", "Picture1"};
+    "HScroll1",  "HScroll3", "HScroll5",  "HScroll7",     "HScroll9",  "HScroll2",  "HScroll4",
+    "HScroll6",  "HScroll8", "HScroll10", "HScroll11",    "HScroll13", "HScroll15", "HScroll14",
+    "HScroll12", "Command1", "Command4",  "readoutGroup", "Picture1"};
 
 }  // namespace balvento

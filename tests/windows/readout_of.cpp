@@ -86,8 +86,8 @@ try {
     const std::string_view mode = argc > 1 ? argv[1] : "";
     if (mode == "--boxes") {
         for (const ReadoutCell& cell : balvento::kReadoutCells) {
-            std::printf("%s %d %d %d %d %d\n", balvento::quantityOf(cell.row).caption, cell.projectile, cell.x,
-                        cell.y, cell.width, balvento::kReadoutBoxHeight);
+            std::printf("%s %d %d %d %d %d\n", balvento::quantityOf(cell.row).caption, cell.projectile, cell.x, cell.y,
+                        cell.width, balvento::kReadoutBoxHeight);
         }
         return 0;
     }
@@ -109,8 +109,7 @@ try {
     balvento::testing::RecordingReadout readout;
     balvento::runSimulation(balvento::runInputsOf(values), canvas, readout);
     for (const balvento::ReadoutQuantity& quantity : balvento::kReadoutQuantities) {
-        std::printf("%s %s %s\n", quantity.caption,
-                    readout.captions[balvento::readoutLabelOf(1, quantity.row)].c_str(),
+        std::printf("%s %s %s\n", quantity.caption, readout.captions[balvento::readoutLabelOf(1, quantity.row)].c_str(),
                     readout.captions[balvento::readoutLabelOf(2, quantity.row)].c_str());
     }
     return 0;

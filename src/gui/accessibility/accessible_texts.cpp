@@ -125,8 +125,7 @@ constexpr ControlText kSimulationScreen[] = {
     {"readoutX", "Fila de la posición horizontal", "X en la pantalla.", "", Tip::NameAndDescription},
     {"readoutY", "Fila de la altura", "Y en la pantalla.", "", Tip::NameAndDescription},
     {"readoutV", "Fila de la rapidez", "V en la pantalla.", "", Tip::NameAndDescription},
-    {"readoutO", "Fila de la dirección del movimiento", "O en la pantalla, en grados.", "",
-     Tip::NameAndDescription},
+    {"readoutO", "Fila de la dirección del movimiento", "O en la pantalla, en grados.", "", Tip::NameAndDescription},
     // Its name is the readout itself (readoutSummary). It lies over the
     // labels it reads and lets the mouse through to their tooltips.
     {"readoutGroup", "", "Los valores en el instante final.", "", Tip::None},
@@ -428,9 +427,10 @@ QString plotDescription(const std::optional<PlotAccount>& account, const QString
                           number(scale.vertical.back()), number(scale.vertical.front()));
     sentences << QStringLiteral("Números del eje horizontal, de izquierda a derecha: %1.")
                      .arg(listOf(scale.horizontal, separator));
-    sentences << QStringLiteral("Números del eje vertical, de arriba abajo: %1.").arg(listOf(scale.vertical, separator));
-    const bool traced = account->curves[0].seen || account->curves[0].covered || account->curves[1].seen
-                        || account->curves[1].covered;
+    sentences
+        << QStringLiteral("Números del eje vertical, de arriba abajo: %1.").arg(listOf(scale.vertical, separator));
+    const bool traced =
+        account->curves[0].seen || account->curves[0].covered || account->curves[1].seen || account->curves[1].covered;
     if (!traced) {
         sentences << QStringLiteral("Ninguna trayectoria.");
     } else {

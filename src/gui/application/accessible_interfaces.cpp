@@ -42,14 +42,14 @@ QAccessibleInterface* screenInterface(const QString& className, QObject* object)
     }
     if (isNamed(className, ReadoutGroup::staticMetaObject)) {
         auto* group = static_cast<ReadoutGroup*>(widget);
-        return new ShownInterface(group, QAccessible::Grouping, [group] { return group->summary(); },
-                                  kReviewedGroupLength);
+        return new ShownInterface(
+            group, QAccessible::Grouping, [group] { return group->summary(); }, kReviewedGroupLength);
     }
     // What a screen reader's review of the window reads, as it is now.
     if (isNamed(className, ValueLabel::staticMetaObject)) {
         auto* box = static_cast<ValueLabel*>(widget);
-        return new ControlInterface(box, QAccessible::StaticText, [box] { return shownValueOf(*box); },
-                                    kReviewedValueLength);
+        return new ControlInterface(
+            box, QAccessible::StaticText, [box] { return shownValueOf(*box); }, kReviewedValueLength);
     }
     if (isNamed(className, PlotSurface::staticMetaObject)) {
         auto* plot = static_cast<PlotSurface*>(widget);

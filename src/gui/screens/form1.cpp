@@ -162,7 +162,6 @@ void Form1::buildCommands()
     command4_ = new CommandButton(QStringLiteral("Command4"), QStringLiteral("Regresar"),
                                   rectFromTwips(480, 6960, 1455, 375), this);
     connect(command4_, &QPushButton::clicked, this, &Form1::returnRequested);
-
 }
 
 void Form1::orderTabStops()

@@ -100,9 +100,9 @@ void PlotSurface::paintEvent(QPaintEvent* event)
     const auto outward = [ratio](int edge) { return std::floor(edge * ratio) / ratio; };
     {
         QPainter painter(this);
-        painter.setClipRect(QRectF(
-            QPointF(inward(interior.left()), inward(interior.top())),
-            QPointF(outward(interior.left() + interior.width()), outward(interior.top() + interior.height()))));
+        painter.setClipRect(
+            QRectF(QPointF(inward(interior.left()), inward(interior.top())),
+                   QPointF(outward(interior.left() + interior.width()), outward(interior.top() + interior.height()))));
         painter.drawImage(interior.topLeft(), raster_);
     }
     // A keyboard user must see that the plot has the focus, as the readout

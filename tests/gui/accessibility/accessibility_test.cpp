@@ -155,8 +155,9 @@ private slots:
         QCOMPARE(reader->text(QAccessible::Name), name);
         // One short sentence: the range and the arrows' step.
         const QString description = reader->text(QAccessible::Description);
-        QCOMPARE(description, QStringLiteral("%1; las flechas, %2.")
-                                  .arg(QString(range).replace(0, 1, QLatin1Char('D')), steps.section(QLatin1Char(';'), 0, 0)));
+        QCOMPARE(description,
+                 QStringLiteral("%1; las flechas, %2.")
+                     .arg(QString(range).replace(0, 1, QLatin1Char('D')), steps.section(QLatin1Char(';'), 0, 0)));
         // Hovering tells a student more: what the caption stands for and
         // every way it moves.
         const QString tip = bar->toolTip();
@@ -309,7 +310,8 @@ private slots:
         QVERIFY2(description.count(QLatin1Char('.')) <= 1 && !description.contains(QLatin1Char('\n')),
                  qPrintable(description));
         if (tip == QLatin1String("name")) {
-            QVERIFY2(widget->toolTip().startsWith(name + QLatin1Char('\n') + description), qPrintable(widget->toolTip()));
+            QVERIFY2(widget->toolTip().startsWith(name + QLatin1Char('\n') + description),
+                     qPrintable(widget->toolTip()));
         } else if (tip == QLatin1String("description")) {
             // A button shows its name already.
             QVERIFY2(widget->toolTip().startsWith(description), qPrintable(widget->toolTip()));

@@ -122,13 +122,12 @@ private slots:
         QTest::newRow("both against the air, launched apart")
             << RunInputs{launch(0, -10, 0, 0, 0, 4, 1), launch(2, 10, 0, 20, 60, 5, 1), 10} << Curve::Shows
             << Curve::Shows;
-        QTest::newRow("vertical launches") << RunInputs{launch(0, -20, 0, 30, 90), launch(0, 20, 50, 10, -90), 2}
-                                           << Curve::Shows << Curve::Shows;
+        QTest::newRow("vertical launches")
+            << RunInputs{launch(0, -20, 0, 30, 90), launch(0, 20, 50, 10, -90), 2} << Curve::Shows << Curve::Shows;
         QTest::newRow("the blue curve under the red")
             << RunInputs{launch(0, 0, 0, 30, 60), launch(0, 0, 0, 30, 60), 3} << Curve::Covered << Curve::Shows;
         QTest::newRow("resistance without mass: the axes alone")
-            << RunInputs{launch(0, 0, 0, 30, 45, 2, 1), launch(0, 0, 0, 30, 45, 0, 5), 4} << Curve::None
-            << Curve::None;
+            << RunInputs{launch(0, 0, 0, 30, 45, 2, 1), launch(0, 0, 0, 30, 45, 0, 5), 4} << Curve::None << Curve::None;
     }
 
     void descriptionIsTheCoresPlot()
@@ -162,8 +161,9 @@ private slots:
         }
         // The ranges, then every number: left to right, top to bottom.
         qsizetype at = 0;
-        QVERIFY2(holdsInOrder(description, {horizontal.front(), horizontal.back(), vertical.back(), vertical.front()}, at),
-                 qPrintable(description));
+        QVERIFY2(
+            holdsInOrder(description, {horizontal.front(), horizontal.back(), vertical.back(), vertical.front()}, at),
+            qPrintable(description));
         QVERIFY2(holdsInOrder(description, horizontal + vertical, at), qPrintable(description));
 
         if (first == Curve::None && second == Curve::None) {
