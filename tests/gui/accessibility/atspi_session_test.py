@@ -361,8 +361,10 @@ class Session:
             check(slider.description == f"De {minimum} a {maximum}; las flechas, de {step} en {step}.",
                   f"{name!r}: description {slider.description!r}")
             self.checks += 1
-        # The notification repeats what the readout group says, on purpose.
-        names = [o.name for o in self.descendants(window) if o.name and o.getRoleName() != "notification"]
+        # The notification and its status bar repeat what the readout group
+        # says, on purpose.
+        names = [o.name for o in self.descendants(window)
+                 if o.name and o.getRoleName() not in ("notification", "status bar")]
         doubled = sorted({n for n in names if names.count(n) > 1})
         check(not doubled, f"names that say nothing of what they are: {doubled}")
         group = self.find(window, "panel", self.summary(self.readout_values(window)))
