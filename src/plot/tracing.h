@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "model/drag_configuration.h"
 #include "model/launch_spec.h"
@@ -34,13 +35,14 @@ struct TraceSample {
     bool drawn;
 };
 
-// Told every sample the tracing takes, in the order it takes them; what
-// describes the plot in words reads the curves from these.
+// Told, once a pass is over, every sample it took of each projectile, in the
+// order it took them; what describes the plot in words reads the curves from
+// these.
 class TraceListener {
 public:
     virtual ~TraceListener() = default;
     // projectile: 0 for projectile 1, 1 for projectile 2.
-    virtual void sampled(int projectile, const TraceSample& sample) = 0;
+    virtual void sampled(int projectile, std::span<const TraceSample> samples) = 0;
 };
 
 // Samples both trajectories at 7001 instants and draws one point per
