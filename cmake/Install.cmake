@@ -1,6 +1,6 @@
 # What `cmake --install` puts on a machine: the program, its menu entry, its
 # AppStream metainfo, its icon in the hicolor theme, its man page and the
-# teachers' guide.
+# teachers' guide, as Markdown and as HTML with a menu entry of its own.
 include(GNUInstallDirs)
 
 # The one desktop id. The desktop entry, the metainfo and the icons are all
@@ -8,6 +8,7 @@ include(GNUInstallDirs)
 set(BALVENTO_APP_ID "es.tesmorel.Balvento")
 
 set(BALVENTO_DESKTOP_FILE "${PROJECT_SOURCE_DIR}/data/${BALVENTO_APP_ID}.desktop")
+set(BALVENTO_GUIDE_DESKTOP_FILE "${PROJECT_SOURCE_DIR}/data/${BALVENTO_APP_ID}.Guia.desktop")
 set(BALVENTO_METAINFO_FILE "${PROJECT_SOURCE_DIR}/data/${BALVENTO_APP_ID}.metainfo.xml")
 set(BALVENTO_ICON_SVG "${PROJECT_SOURCE_DIR}/data/icons/balvento.svg")
 set(BALVENTO_ICON_SIZES 32 64 128)
@@ -15,8 +16,11 @@ set(BALVENTO_ICON_SIZES 32 64 128)
 if(TARGET balvento)
   install(TARGETS balvento RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 endif()
+# Opens the teachers' guide in the browser; the guide's menu entry runs it.
+install(PROGRAMS "${PROJECT_SOURCE_DIR}/data/balvento-guia" DESTINATION "${CMAKE_INSTALL_BINDIR}")
 
-install(FILES "${BALVENTO_DESKTOP_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES "${BALVENTO_DESKTOP_FILE}" "${BALVENTO_GUIDE_DESKTOP_FILE}"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${BALVENTO_METAINFO_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 
 set(_balvento_hicolor "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
@@ -51,20 +55,29 @@ install(FILES "${PROJECT_SOURCE_DIR}/cmake/copyright" "${_balvento_changelog}"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/balvento")
 
 # Debian wants a man page for every program it puts on the path, compressed.
-set(_balvento_manpage "${PROJECT_BINARY_DIR}/doc/balvento.1.gz")
-add_custom_command(
-  OUTPUT "${_balvento_manpage}"
-  COMMAND "${CMAKE_COMMAND}" -E make_directory "${PROJECT_BINARY_DIR}/doc"
-  COMMAND "${BALVENTO_GZIP}" -9 -n -c "${PROJECT_SOURCE_DIR}/data/balvento.1" > "${_balvento_manpage}"
-  DEPENDS "${PROJECT_SOURCE_DIR}/data/balvento.1"
-  COMMENT "Compressing the man page")
-add_custom_target(balvento_manpage ALL DEPENDS "${_balvento_manpage}")
-install(FILES "${_balvento_manpage}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+set(_balvento_manpages)
+foreach(_page IN ITEMS balvento balvento-guia)
+  set(_manpage "${PROJECT_BINARY_DIR}/doc/${_page}.1.gz")
+  add_custom_command(
+    OUTPUT "${_manpage}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${PROJECT_BINARY_DIR}/doc"
+    COMMAND "${BALVENTO_GZIP}" -9 -n -c "${PROJECT_SOURCE_DIR}/data/${_page}.1" > "${_manpage}"
+    DEPENDS "${PROJECT_SOURCE_DIR}/data/${_page}.1"
+    COMMENT "Compressing the man page ${_page}.1")
+  list(APPEND _balvento_manpages "${_manpage}")
+endforeach()
+add_custom_target(balvento_manpage ALL DEPENDS ${_balvento_manpages})
+install(FILES ${_balvento_manpages} DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 
 # The teachers' guide with the screenshots it shows, beside the package's
-# other documents; the man page sends teachers there. Left uncompressed so
-# that any viewer opens it.
-install(FILES "${PROJECT_SOURCE_DIR}/docs/guia-docente.md" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/balvento")
+# other documents, as Markdown and as the HTML page rendered from it. Left
+# uncompressed so that any viewer opens them. The menu entry "Guía docente de
+# Balvento", the man page and doc-base (Debian's catalogue of manuals) send
+# teachers there; doc-base names the package's place, /usr/share/doc/balvento.
+install(FILES "${PROJECT_SOURCE_DIR}/docs/guia-docente.md" "${BALVENTO_GUIDE_HTML}"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/balvento")
+install(FILES "${PROJECT_SOURCE_DIR}/data/balvento.doc-base" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc-base"
+        RENAME balvento)
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs/screenshots"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/balvento"
         FILES_MATCHING PATTERN "*.png")

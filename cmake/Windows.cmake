@@ -52,7 +52,9 @@ add_custom_command(
 
 add_custom_target(balvento_windows_icon DEPENDS "${BALVENTO_WINDOWS_ICON}")
 
-# The version resource (Explorer's Details tab) and the icon.
+# The version resource (Explorer's Details tab) and the icon. The installer
+# carries the same copyright.
+set(BALVENTO_COPYRIGHT "© 2026 Tesmorel. Licencia GPL 3 o posterior.")
 set(BALVENTO_WINDOWS_RESOURCE "${PROJECT_BINARY_DIR}/balvento.rc")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/balvento.rc.in" "${BALVENTO_WINDOWS_RESOURCE}" @ONLY)
 

@@ -4,6 +4,7 @@
 #   check.sh metainfo FILE APP_ID VERSION    the AppStream metainfo
 #   check.sh package  BUILD_DIR APP_ID VERSION HAVE_GUI
 #                                            the .deb built from BUILD_DIR by cpack
+#   check.sh deb      DEB APP_ID VERSION     a .deb built before
 # Exit 0 passes, 77 skips (no program to package), anything else fails.
 set -euo pipefail
 
@@ -85,20 +86,32 @@ check_package() {
     exit 77
   fi
 
-  local work
-  work=$(mktemp -d "${TMPDIR:-/tmp}/balvento-package.XXXXXX")
-  # shellcheck disable=SC2064 # the directory is fixed now
-  trap "rm -rf '$work'" EXIT
-
+  make_work
   # A private package directory, so a cpack run by hand in the same tree is not disturbed.
   note "building the package"
   cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log"; fail "cpack failed"; }
-  local arch deb
-  arch=$(dpkg --print-architecture)
-  deb="$work/out/balvento_${version}_${arch}.deb"
+  local deb
+  deb="$work/out/balvento_${version}_$(dpkg --print-architecture).deb"
   [ -f "$deb" ] || { ls -l "$work/out"; fail "cpack did not write $(basename "$deb")"; }
   note "built $(basename "$deb")"
+  check_deb "$deb" "$app_id" "$version"
+}
+
+# A scratch directory, removed at the end.
+work=""
+make_work() {
+  if [ -z "$work" ]; then
+    work=$(mktemp -d "${TMPDIR:-/tmp}/balvento-package.XXXXXX")
+    # shellcheck disable=SC2064 # the directory is fixed now
+    trap "rm -rf '$work'" EXIT
+  fi
+}
+
+check_deb() {
+  local deb=$1 app_id=$2 version=$3 arch
+  make_work
+  arch=$(dpkg --print-architecture)
 
   # Control fields.
   dpkg-deb --info "$deb"
@@ -141,7 +154,12 @@ check_package() {
     usr/share/doc/balvento/copyright
     usr/share/doc/balvento/changelog.gz
     usr/share/doc/balvento/guia-docente.md
+    usr/share/doc/balvento/guia-docente.html
+    "usr/share/applications/$app_id.Guia.desktop"
+    usr/share/doc-base/balvento
     usr/share/man/man1/balvento.1.gz
+    usr/bin/balvento-guia
+    usr/share/man/man1/balvento-guia.1.gz
   )
   for size in 32 64 128; do expected+=("$hicolor/${size}x${size}/apps/$app_id.png"); done
   local path
@@ -181,10 +199,34 @@ check_package() {
   [ -z "$warnings" ] || fail "man warns about the man page: $warnings"
   page=$(tr -s ' \n' ' ' <"$work/page")
   grep -q 'NOMBRE balvento - ' <<<"$page" || fail "the man page has no NOMBRE line"
-  grep -q '/usr/share/doc/balvento/guia-docente.md' <<<"$page" || fail "the man page does not say where the guide is"
+  grep -q '/usr/share/doc/balvento/guia-docente.html' <<<"$page" || fail "the man page does not say where the guide is"
   for picture in $(grep -o '](screenshots/[^)]*)' "$root/usr/share/doc/balvento/guia-docente.md" | sed 's/^](//; s/)$//'); do
     file "$root/usr/share/doc/balvento/$picture" | grep -q 'PNG image data' || fail "the guide's $picture is not installed"
   done
+
+  # The guide one click away: its HTML page, whole, opened by a menu entry
+  # of its own and listed in doc-base, both naming the installed page.
+  local doc=/usr/share/doc/balvento guide_entry="$root/usr/share/applications/$app_id.Guia.desktop"
+  "$(dirname "$0")/check-guide-html" "$root$doc/guia-docente.html" "$root$doc/guia-docente.md" ||
+    fail "the installed guide's HTML is not whole"
+  out=$(desktop-file-validate "$guide_entry" 2>&1) || fail "desktop-file-validate: $out"
+  if grep -Eq ': (error|warning):' <<<"$out"; then fail "the guide's menu entry: $out"; fi
+  [ "$(desktop_value "$guide_entry" Name)" = "Guía docente de Balvento" ] ||
+    fail "the guide's menu entry is not called «Guía docente de Balvento»"
+  [ "$(desktop_value "$guide_entry" Exec)" = balvento-guia ] || fail "the guide's menu entry does not run balvento-guia"
+  # What it opens: the page beside the program, wherever it was installed.
+  mkdir "$work/bin"
+  printf '#!/bin/sh\necho "$@" >"%s"\n' "$work/opened" >"$work/bin/xdg-open"
+  chmod +x "$work/bin/xdg-open"
+  PATH="$work/bin:$PATH" "$root/usr/bin/balvento-guia" || fail "balvento-guia failed"
+  [ "$(cat "$work/opened")" -ef "$root$doc/guia-docente.html" ] || fail "balvento-guia opened $(cat "$work/opened")"
+  grep -qx "Index: $doc/guia-docente.html" "$root/usr/share/doc-base/balvento" ||
+    fail "doc-base does not index $doc/guia-docente.html"
+  grep -Eq "(^|, )xdg-utils( |,|$)" <<<"$(dpkg-deb --field "$deb" Recommends)" ||
+    fail "the package does not recommend xdg-utils, which opens the guide"
+  warnings=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/man/man1/balvento-guia.1.gz" 2>&1 >/dev/null) ||
+    fail "man cannot show balvento-guia's man page: $warnings"
+  [ -z "$warnings" ] || fail "man warns about balvento-guia's man page: $warnings"
 
   # Debian's own verdict on the package: no error and no warning.
   lintian --fail-on error,warning "$deb" || fail "lintian reports problems"
@@ -224,8 +266,9 @@ case "$mode" in
   desktop) check_desktop "$@" ;;
   metainfo) check_metainfo "$@" ;;
   package) check_package "$@" ;;
+  deb) check_deb "$@" ;;
   *)
-    echo "usage: $0 desktop|metainfo|package ..." >&2
+    echo "usage: $0 desktop|metainfo|package|deb ..." >&2
     exit 2
     ;;
 esac

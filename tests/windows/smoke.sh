@@ -4,8 +4,10 @@
 # sliders from the keyboard, runs the simulation with Enter and reads the
 # readout block off a screenshot (OCR). Passes when it reads what the core
 # computes for the same sliders, when a slider's context menu speaks Spanish,
-# when the zip beside the installer holds the same files, and when
-# uninstalling removes the program and its Start-menu entries.
+# when the zip beside the installer holds the same files, when the install
+# made its Start-menu entries (the program, the guide, the uninstaller), the
+# desktop shortcut asked for and the Apps entry, and when uninstalling leaves
+# no file, shortcut or registry key of ours.
 #
 #   tests/windows/smoke.sh INSTALLER READOUT_OF WORK_DIR
 #
@@ -61,17 +63,34 @@ run reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans
 run reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f >/dev/null
 run reg add 'HKCU\Control Panel\Desktop' /v FontSmoothing /d 2 /f >/dev/null
 run reg add 'HKCU\Control Panel\Desktop' /v FontSmoothingType /t REG_DWORD /d 1 /f >/dev/null
-run "$installer" /S
+# With the desktop shortcut, which a silent install makes only when asked.
+run "$installer" /S /ESCRITORIO
 # Wine's user is an administrator, so the install is for everyone: under
-# Program Files, with the Start-menu entries of all users.
+# Program Files, with the Start-menu entries and the desktop of all users.
+# The shortcuts are read as files in the prefix, not from Wine's own menus.
 windows_program_dir='C:\Program Files\Balvento'
 program_dir="$prefix/drive_c/Program Files/Balvento"
 menu_dir="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Balvento"
+desktop_shortcut="$prefix/drive_c/users/Public/Desktop/Balvento.lnk"
+apps_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Balvento'
 [ -f "$program_dir/balvento.exe" ] || fail "the installer did not put balvento.exe in $program_dir"
-for entry in "Balvento.lnk" "Desinstalar Balvento.lnk"; do
+[ -f "$program_dir/guia-docente.html" ] || fail "the installer did not put the guide in $program_dir"
+for entry in "Balvento.lnk" "Guía docente de Balvento.lnk" "Desinstalar Balvento.lnk"; do
   [ -f "$menu_dir/$entry" ] || fail "no Start-menu entry $entry in $menu_dir"
 done
-[ ! -e "$menu_dir/Uninstall.lnk" ] || fail "CPack's English Start-menu entry was left"
+[ "$(cd "$menu_dir" && ls | wc -l)" -eq 3 ] || fail "the Start menu holds more than its three entries: $(ls "$menu_dir")"
+[ -f "$desktop_shortcut" ] || fail "/ESCRITORIO made no desktop shortcut"
+grep -qa 'balvento\.exe' "$desktop_shortcut" || fail "the desktop shortcut does not start balvento.exe"
+# The Apps entry: name, version, publisher, size, and how to uninstall quietly.
+apps_entry=$(run reg query "$apps_key") || fail "no Apps entry $apps_key"
+for value in "DisplayName REG_SZ Balvento" "Publisher REG_SZ Tesmorel" \
+  "DisplayVersion REG_SZ $(basename "$installer" | sed 's/^balvento-//; s/-win64\.exe$//')" \
+  "UninstallString REG_SZ \"$windows_program_dir\\desinstalar.exe\"" \
+  "QuietUninstallString REG_SZ \"$windows_program_dir\\desinstalar.exe\" /S"; do
+  tr -s ' \t' ' ' <<<"$apps_entry" | grep -qxF " $value" || fail "the Apps entry lacks $value: $apps_entry"
+done
+size=$(sed -n 's/^ *EstimatedSize *REG_DWORD *//p' <<<"$apps_entry")
+[ $((size)) -ge $(($(du -sk "$program_dir" | cut -f1) / 2)) ] || fail "the Apps entry's size, $size KB, is not the folder's"
 # The zip beside the installer holds the same folder, less the uninstaller.
 zip="${installer%.exe}.zip"
 if ! diff -u <(unzip -Z1 "$zip" | grep -v '/$' | sed 's|^[^/]*/||' | sort) \
@@ -156,6 +175,23 @@ stop_wine
 wait "$program" 2>/dev/null || true
 # In place (_?=), so that Wine waits for it to finish.
 run "$program_dir/desinstalar.exe" /S "_?=$windows_program_dir"
-[ ! -e "$program_dir/balvento.exe" ] || fail "uninstalling left balvento.exe"
-[ ! -e "$menu_dir/Balvento.lnk" ] || fail "uninstalling left the Start-menu entry"
+# Run in place, the uninstaller may stay behind (Wine lets it remove
+# itself); everything else goes.
+if [ -d "$program_dir" ]; then
+  leftovers=$(cd "$program_dir" && find . ! -name . ! -name desinstalar.exe)
+  [ -z "$leftovers" ] || fail "uninstalling left $leftovers in $program_dir"
+fi
+[ ! -e "$menu_dir" ] || fail "uninstalling left the Start-menu folder: $(ls "$menu_dir")"
+[ ! -e "$desktop_shortcut" ] || fail "uninstalling left the desktop shortcut"
+# No key of ours in the registry, as Wine writes it to the prefix when its
+# server ends, a few seconds after the last program.
+WINEPREFIX="$prefix" /usr/lib/wine/wineserver -w
+if grep -iE '^\[.*(balvento|tesmorel)' "$prefix"/*.reg >&2; then
+  fail "uninstalling left these registry keys"
+fi
+# Without /ESCRITORIO, no desktop shortcut: it is offered, not forced.
+run "$installer" /S
+[ -f "$program_dir/balvento.exe" ] || fail "installing again did not put balvento.exe in $program_dir"
+[ ! -e "$desktop_shortcut" ] || fail "a silent install without /ESCRITORIO made a desktop shortcut"
+run "$program_dir/desinstalar.exe" /S "_?=$windows_program_dir"
 echo "windows smoke test: installed, ran, read the readout as the core computes it and Qt's texts in Spanish, uninstalled"

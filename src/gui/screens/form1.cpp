@@ -17,6 +17,7 @@
 #include "gui/application/window_frame.h"
 #include "gui/screens/label_readout.h"
 #include "gui/widgets/command_button.h"
+#include "gui/widgets/contrast.h"
 #include "gui/widgets/parameter_slider.h"
 #include "gui/widgets/plot_surface.h"
 #include "gui/widgets/text_fit.h"
@@ -70,7 +71,7 @@ struct CaptionPlace {
     int x;
     int y;
     int width;
-    QColor colour;  // invalid: the desktop's own label colour
+    QColor colour;  // invalid: the desktop's own label colour; see captionColour()
 };
 
 const std::array<CaptionPlace, 19> kCaptions{{
@@ -129,11 +130,19 @@ void Form1::buildPanel()
         caption->setObjectName(QString::fromUtf8(place.name));
         caption->setGeometry(rectFromTwips(place.x, place.y, place.width, kRowHeight));
         caption->setAlignment(Qt::AlignCenter);
-        if (place.colour.isValid()) {
-            QPalette colours = caption->palette();
-            colours.setColor(QPalette::WindowText, place.colour);
-            caption->setPalette(colours);
-        }
+    }
+    colourCaptions();
+}
+
+void Form1::colourCaptions()
+{
+    for (const CaptionPlace& place : kCaptions) {
+        if (!place.colour.isValid()) continue;
+        auto* caption = findChild<QLabel*>(QString::fromUtf8(place.name), Qt::FindDirectChildrenOnly);
+        // Only the text's colour is the caption's own; the rest follows the window.
+        QPalette colours;
+        colours.setColor(QPalette::WindowText, captionColour(place.colour, palette()));
+        caption->setPalette(colours);
     }
 }
 
@@ -229,6 +238,7 @@ void Form1::fitTexts()
 void Form1::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::LocaleChange) fitTexts();
+    if (event->type() == QEvent::PaletteChange) colourCaptions();
     Screen::changeEvent(event);
 }
 

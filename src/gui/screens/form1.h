@@ -53,6 +53,10 @@ private:
     RunOutcome runSimulation();
 
     void buildPanel();
+    // The coloured captions in the colours the palette calls for
+    // (captionColour()): set when the screen is built and at each change of
+    // palette.
+    void colourCaptions();
     void buildReadout();
     void buildCommands();
     // Tab walks the stops of kTabOrder.

@@ -3,8 +3,12 @@
 #include <cstdlib>
 
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 
+#include "gui/widgets/contrast.h"
 #include "gui/widgets/focus_frame.h"
 #include "gui/widgets/value_label.h"
 
@@ -103,8 +107,35 @@ void ParameterSlider::wheelEvent(QWheelEvent* event)
 void ParameterSlider::paintEvent(QPaintEvent* event)
 {
     QScrollBar::paintEvent(event);
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    paintSliderThumb(*this, option);
     // A keyboard user must see which slider the keys move.
     paintFocusFrame(*this);
+}
+
+void paintSliderThumb(QScrollBar& slider, const QStyleOptionSlider& option)
+{
+    // Some styles draw the thumb in nearly the colour of its track (Fusion:
+    // 1.2:1), and a slider at one end then reads as if at the other. Inside
+    // the style's outline the thumb is filled in a shade of the face moved
+    // towards its text colour until it stands out from the face, which the
+    // track is drawn in. The two rows under the focus frame keep the style's
+    // light face, so that the frame stands out there too.
+    const QRect thumb =
+        slider.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &slider);
+    if (thumb.width() < 3 || thumb.height() < 7) return;
+    // The thumb against the face it slides on: WCAG's level for text, which
+    // leaves the 3:1 a control's parts need against a track shaded a little
+    // lighter or darker than the face.
+    constexpr double kThumbContrast = 4.5;
+    // Held, a shade further, where the style would show it pressed.
+    constexpr double kHeldThumbContrast = 7.0;
+    const QColor face = slider.palette().color(QPalette::Button);
+    QPainter painter(&slider);
+    painter.fillRect(thumb.adjusted(1, 3, -1, -3),
+                     contrastingMix(face, slider.palette().color(QPalette::ButtonText), face,
+                                    slider.isSliderDown() ? kHeldThumbContrast : kThumbContrast));
 }
 
 }  // namespace balvento

@@ -7,11 +7,18 @@
 
 class QKeyEvent;
 class QPaintEvent;
+class QStyleOptionSlider;
 class QWheelEvent;
 
 namespace balvento {
 
 class ValueLabel;
+
+// Paints a scroll bar's thumb over the style's, in a shade that stands out
+// from its track at least 3:1 in every palette, where the style's option for
+// the scroll bar puts it. Called in the scroll bar's paintEvent(), after the
+// style has drawn it.
+void paintSliderThumb(QScrollBar& slider, const QStyleOptionSlider& option);
 
 // One of the fifteen launch parameters: a horizontal scroll bar with whole
 // number positions whose echo label shows the committed value.

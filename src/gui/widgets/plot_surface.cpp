@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
 
+#include "gui/widgets/contrast.h"
 #include "gui/widgets/focus_frame.h"
 
 namespace balvento {
@@ -70,18 +72,38 @@ void PlotSurface::keepLight()
     // The frame's lines are black and the traces dark blue and dark red: on a
     // dark theme's background they would vanish, so the surface then looks as
     // on a light one, as the white value boxes do.
+    recolouring_ = true;
+    if (keptLight_) {
+        // Back to the desktop's colours, to look at them afresh.
+        setPalette(QPalette());
+        keptLight_ = false;
+    }
     QPalette colours = palette();
-    if (colours.color(QPalette::Window).lightness() >= colours.color(QPalette::WindowText).lightness()) return;
-    colours.setColor(QPalette::Window, kLightBackground);
-    colours.setColor(QPalette::WindowText, Qt::black);
-    setPalette(colours);
+    if (isDarkPalette(colours)) {
+        colours.setColor(QPalette::Window, kLightBackground);
+        colours.setColor(QPalette::WindowText, Qt::black);
+        setPalette(colours);
+        keptLight_ = true;
+    }
+    recolouring_ = false;
+}
+
+QSize PlotSurface::rasterSize(qreal ratio)
+{
+    return {static_cast<int>(std::ceil(kInterior.width() * ratio)),
+            static_cast<int>(std::ceil(kInterior.height() * ratio))};
+}
+
+bool PlotSurface::rasterFits() const
+{
+    const qreal ratio = devicePixelRatioF();
+    return raster_.devicePixelRatio() == ratio && raster_.size() == rasterSize(ratio);
 }
 
 QImage PlotSurface::blankRaster() const
 {
     const qreal ratio = devicePixelRatioF();
-    QImage raster(static_cast<int>(std::ceil(kInterior.width() * ratio)),
-                  static_cast<int>(std::ceil(kInterior.height() * ratio)), QImage::Format_RGB32);
+    QImage raster(rasterSize(ratio), QImage::Format_RGB32);
     raster.setDevicePixelRatio(ratio);
     raster.fill(palette().color(QPalette::Window));
     return raster;
@@ -89,6 +111,10 @@ QImage PlotSurface::blankRaster() const
 
 void PlotSurface::paintEvent(QPaintEvent* event)
 {
+    // The window has moved to a screen of another pixel ratio since the
+    // raster was drawn: what it shows is drawn again at the new one rather
+    // than scaled.
+    if (!rasterFits()) redraw();
     // The border, as the style draws it.
     QFrame::paintEvent(event);
     // The plot over the device pixels that lie wholly inside the border. At a
@@ -110,38 +136,14 @@ void PlotSurface::paintEvent(QPaintEvent* event)
     paintFocusFrame(*this);
 }
 
-void PlotSurface::paintClear()
+// Inlined into paintPoint() whatever the compiler would choose: called for
+// each of a run's points, a call of its own costs a tenth of the run's time
+// on the raster.
+[[gnu::always_inline]] inline void PlotSurface::drawDotOnRaster(SurfacePoint at, QRgb pixel)
 {
-    // A fresh raster only when the window has moved to a screen of another
-    // pixel ratio; otherwise the same one, filled.
-    if (raster_.devicePixelRatio() == devicePixelRatioF()) {
-        raster_.fill(palette().color(QPalette::Window));
-    } else {
-        raster_ = blankRaster();
-    }
-    update();
-}
-
-void PlotSurface::paintLine(SurfacePoint from, SurfacePoint to)
-{
-    // A line of no length only moves the current position; it leaves no dot
-    // under the number printed there.
-    if (from == to) return;
-    QPainter painter(&raster_);
-    painter.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap));
-    painter.drawLine(pixelCentre(from), pixelCentre(to));
-    update();
-}
-
-void PlotSurface::paintPoint(float x, float y, Rgb colour)
-{
-    // No update() for each of a run's thousands of points: a run that draws
-    // starts with a clear, which has asked for the repaint, and the whole run
-    // is done before the event loop paints.
-    const int column = surfacePixel(x);
-    const int row = surfacePixel(y);
+    const int column = surfacePixel(at.x);
+    const int row = surfacePixel(at.y);
     if (column < 0 || row < 0 || column >= kInterior.width() || row >= kInterior.height()) return;
-    const QRgb pixel = qRgb(colour.r, colour.g, colour.b);
     const qreal ratio = raster_.devicePixelRatio();
     if (ratio == 1.0) {
         // The span of one pixel, without working it out.
@@ -158,16 +160,93 @@ void PlotSurface::paintPoint(float x, float y, Rgb colour)
     }
 }
 
+void PlotSurface::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (recolouring_) return;
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) {
+        keepLight();
+        redraw();
+        update();
+    } else if (event->type() == QEvent::FontChange) {
+        redraw();
+        update();
+    }
+}
+
+void PlotSurface::redraw()
+{
+    raster_ = blankRaster();
+    std::size_t dotsDrawn = 0;
+    for (const Stroke& stroke : strokes_) {
+        for (; dotsDrawn < stroke.dotsBefore; ++dotsDrawn) drawDotOnRaster(dots_[dotsDrawn].at, dots_[dotsDrawn].pixel);
+        if (stroke.text.isEmpty()) {
+            drawLineOnRaster(stroke.from, stroke.to);
+        } else {
+            drawTextOnRaster(stroke.from, stroke.text);
+        }
+    }
+    for (; dotsDrawn < dots_.size(); ++dotsDrawn) drawDotOnRaster(dots_[dotsDrawn].at, dots_[dotsDrawn].pixel);
+}
+
+void PlotSurface::paintClear()
+{
+    strokes_.clear();
+    dots_.clear();
+    // A fresh raster only when the window has moved to a screen of another
+    // pixel ratio; otherwise the same one, filled.
+    if (rasterFits()) {
+        raster_.fill(palette().color(QPalette::Window));
+    } else {
+        raster_ = blankRaster();
+    }
+    update();
+}
+
+void PlotSurface::paintLine(SurfacePoint from, SurfacePoint to)
+{
+    // A line of no length only moves the current position; it leaves no dot
+    // under the number printed there.
+    if (from == to) return;
+    strokes_.push_back({from, to, QString(), dots_.size()});
+    drawLineOnRaster(from, to);
+    update();
+}
+
+void PlotSurface::drawLineOnRaster(SurfacePoint from, SurfacePoint to)
+{
+    QPainter painter(&raster_);
+    painter.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap));
+    painter.drawLine(pixelCentre(from), pixelCentre(to));
+}
+
+void PlotSurface::paintPoint(float x, float y, Rgb colour)
+{
+    // No update() for each of a run's thousands of points: a run that draws
+    // starts with a clear, which has asked for the repaint, and the whole run
+    // is done before the event loop paints.
+    const QRgb pixel = qRgb(colour.r, colour.g, colour.b);
+    dots_.push_back({{x, y}, pixel});
+    drawDotOnRaster({x, y}, pixel);
+}
+
 void PlotSurface::paintText(SurfacePoint at, std::string_view utf8)
+{
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    if (text.isEmpty()) return;
+    strokes_.push_back({at, at, text, dots_.size()});
+    drawTextOnRaster(at, text);
+    update();
+}
+
+void PlotSurface::drawTextOnRaster(SurfacePoint at, const QString& text)
 {
     QPainter painter(&raster_);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
     // The top-left corner of the first character cell at the position.
     const qreal ascent = QFontMetricsF(font(), &raster_).ascent();
-    painter.drawText(QPointF(surfacePixel(at.x), surfacePixel(at.y) + ascent),
-                     QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
-    update();
+    painter.drawText(QPointF(surfacePixel(at.x), surfacePixel(at.y) + ascent), text);
 }
 
 }  // namespace balvento

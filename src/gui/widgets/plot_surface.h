@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <QFrame>
 #include <QImage>
 #include <QSize>
+#include <QString>
 
 #include "gui/application/twips.h"
 #include "plot/plot_canvas.h"
@@ -17,7 +19,10 @@ namespace balvento {
 // inside the frame Qt draws: the plot survives being covered, minimised or
 // moved, and is lost only when the next run clears it. A surface pixel is a
 // device-independent one, so at a device pixel ratio of 2 a point is a 2 x 2
-// block and the curves look alike on every screen.
+// block and the curves look alike on every screen. The surface also keeps
+// what it was asked to draw since the last clear, and draws it again when the
+// raster no longer fits: on a screen of another pixel ratio, in another
+// palette or font, the plot shown stays sharp and in the surface's colours.
 class PlotSurface final : public QFrame, public PlotCanvas {
     Q_OBJECT
 
@@ -42,6 +47,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
     void paintClear() override;
     void paintLine(SurfacePoint from, SurfacePoint to) override;
@@ -52,15 +58,51 @@ private:
     // The background of a light desktop theme, for the surface on a dark one.
     static constexpr QRgb kLightBackground = 0xffefefef;
 
-    // A light background and dark numbers whatever the theme, chosen when the
-    // surface is made.
+    // One point, where the run put it on the surface.
+    struct Dot {
+        SurfacePoint at;
+        QRgb pixel;
+    };
+
+    // A line, or a number when text is not empty, and how many of the
+    // points came before it.
+    struct Stroke {
+        SurfacePoint from;
+        SurfacePoint to;
+        QString text;
+        std::size_t dotsBefore;
+    };
+
+    // A light background and dark numbers whatever the theme: the desktop's
+    // colours when they are light, otherwise those of a light theme. Chosen
+    // when the surface is made and again at each change of palette.
     void keepLight();
+
+    // The device pixels of a raster that holds the interior at a ratio.
+    static QSize rasterSize(qreal ratio);
+
+    // Whether the raster is the one the widget's present device pixel ratio
+    // calls for.
+    bool rasterFits() const;
 
     // A blank raster at the widget's present device pixel ratio.
     QImage blankRaster() const;
 
+    // Everything since the last clear drawn again on a blank raster at the
+    // present pixel ratio, palette and font; the caller asks for the repaint
+    // unless it is painting.
+    void redraw();
+
+    void drawLineOnRaster(SurfacePoint from, SurfacePoint to);
+    void drawDotOnRaster(SurfacePoint at, QRgb pixel);
+    void drawTextOnRaster(SurfacePoint at, const QString& text);
+
     QImage raster_;
     std::optional<PlotAccount> account_;
+    std::vector<Stroke> strokes_;  // since the last clear, in the order drawn
+    std::vector<Dot> dots_;        // since the last clear, in the order drawn
+    bool keptLight_ = false;       // the palette is the surface's own light one
+    bool recolouring_ = false;     // keepLight() is setting the palette
 };
 
 }  // namespace balvento

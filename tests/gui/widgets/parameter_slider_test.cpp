@@ -1,14 +1,14 @@
-// A slider at rest is painted from the picture it keeps of itself: it must
-// look exactly as the scroll bar draws itself, after every change of value,
-// focus or colours, and the picture must follow each of them.
+// A slider must look exactly as the scroll bar draws itself with its thumb
+// filled and, with the focus, the focus frame, after every change of value,
+// focus or colours.
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
-#include <QPen>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include "gui/gui_support.h"
+#include "gui/widgets/focus_frame.h"
 #include "gui/widgets/parameter_slider.h"
 
 using balvento::ParameterSlider;
@@ -16,8 +16,8 @@ using balvento::testing::firstDifference;
 
 namespace {
 
-// The scroll bar as Qt draws it, with the slider's focus frame on top when
-// it has the focus.
+// The scroll bar as Qt draws it, with the slider's thumb, and its focus frame
+// on top when it has the focus.
 class PlainSlider final : public QScrollBar {
 public:
     explicit PlainSlider(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
@@ -28,10 +28,10 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QScrollBar::paintEvent(event);
-        if (!framed) return;
-        QPainter painter(this);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2.0));
-        painter.drawRect(QRectF(rect()).adjusted(1.0, 1.0, -1.0, -1.0));
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        balvento::paintSliderThumb(*this, option);
+        if (framed) balvento::drawFocusFrame(*this);
     }
 };
 
@@ -97,6 +97,26 @@ private slots:
         pair.slider->setEnabled(false);
         pair.plain->setEnabled(false);
         QCOMPARE(pair.difference(), QString());
+    }
+
+    void thumbShowsItIsHeld()
+    {
+        // Darker (on a light palette) while the thumb is held, as the style
+        // would show it pressed, and back when it is let go.
+        Pair pair;
+        pair.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pair.window));
+        const QPoint thumb = balvento::testing::partOf(pair.slider, QStyle::SC_ScrollBarSlider).center();
+        const auto thumbColour = [&] {
+            const QImage shown = pair.slider->grab().toImage();
+            return QColor(shown.pixel(thumb * shown.devicePixelRatio())).lightness();
+        };
+        const int resting = thumbColour();
+        QTest::mousePress(pair.slider, Qt::LeftButton, Qt::NoModifier, thumb);
+        QVERIFY(pair.slider->isSliderDown());
+        QVERIFY(thumbColour() < resting);
+        QTest::mouseRelease(pair.slider, Qt::LeftButton, Qt::NoModifier, thumb);
+        QCOMPARE(thumbColour(), resting);
     }
 };
 

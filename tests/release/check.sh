@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# Checks a release folder as scripts/release leaves it, as those who download
+# it would meet it:
+#
+#   tests/release/check.sh DIR [NSIS_SCRIPT]
+#
+# DIR: balvento-VERSION/. Every artefact is there and nothing else, the
+# checksums are right, COMMIT names a commit of this repository, the .deb
+# passes every check of the package (tests/packaging/check.sh), the Windows
+# zip and the installer carry the guide, the installer its own version
+# information, and the guide (the HTML page alone, the PDF, and the pages
+# in the zips) is whole and links nowhere outside its folder. NSIS_SCRIPT: the
+# installer's script as CPack wrote it, checked for what Wine cannot show.
+set -euo pipefail
+
+dir=$(cd "$1" && pwd)
+nsis_script=${2:-}
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(cd "$here/../.." && pwd)
+guide_md="$source_dir/docs/guia-docente.md"
+check_html="$source_dir/tests/packaging/check-guide-html"
+
+fail() {
+  echo "release check: $*" >&2
+  exit 1
+}
+note() { echo "-- $*"; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+name=$(basename "$dir")
+version=${name#balvento-}
+[[ "$version" =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "$dir is not named balvento-VERSION"
+
+# Every artefact, and nothing else.
+expected=(
+  "balvento_${version}_$(dpkg --print-architecture).deb"
+  "balvento-$version-win64.exe"
+  "balvento-$version-win64.zip"
+  "balvento-$version-guia-docente.html"
+  "balvento-$version-guia-docente.pdf"
+  COMMIT
+  SHA256SUMS
+)
+web="balvento-$version-web.zip"
+if [ -e "$dir/$web" ]; then
+  expected+=("$web")
+else
+  note "no browser version in this release"
+fi
+diff -u <(printf '%s\n' "${expected[@]}" | LC_ALL=C sort) <(cd "$dir" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort) >&2 ||
+  fail "the folder (+) does not hold what a release holds (-)"
+for file in "${expected[@]}"; do
+  [ -s "$dir/$file" ] || fail "$file is empty"
+done
+
+# Checksums of every other file, right.
+diff -u <(printf '%s\n' "${expected[@]}" | grep -vx SHA256SUMS | LC_ALL=C sort) \
+  <(sed 's/^[0-9a-f]\{64\}  //' "$dir/SHA256SUMS" | LC_ALL=C sort) >&2 ||
+  fail "SHA256SUMS does not list every file (+ listed, - present)"
+(cd "$dir" && sha256sum --check --strict --quiet SHA256SUMS) || fail "a checksum in SHA256SUMS is wrong"
+note "SHA256SUMS: $(($(wc -l <"$dir/SHA256SUMS"))) files, right"
+
+# The commit it was made from.
+commit=$(sed -n 's/^commit \([0-9a-f]\{40\}\) .*/\1/p' "$dir/COMMIT")
+[ -n "$commit" ] || fail "COMMIT names no commit: $(cat "$dir/COMMIT")"
+git -C "$source_dir" cat-file -e "$commit^{commit}" 2>/dev/null || fail "COMMIT names $commit, which this repository lacks"
+grep -q "^Balvento $version$" "$dir/COMMIT" || fail "COMMIT does not name version $version"
+note "made from $commit"
+
+# The Debian package, with all the checks of the package made in a build tree.
+"$source_dir/tests/packaging/check.sh" deb "$dir/balvento_${version}_$(dpkg --print-architecture).deb" \
+  es.tesmorel.Balvento "$version" >"$work/deb.log" 2>&1 || { cat "$work/deb.log" >&2; fail "the .deb fails its checks"; }
+note "the .deb: $(tail -n 1 "$work/deb.log")"
+
+# The guide alone: one HTML file with its pictures inside, and its PDF with
+# the same pictures and the guide's text.
+guide="$dir/balvento-$version-guia-docente"
+mkdir "$work/guide"
+cp "$guide.html" "$work/guide/"
+"$check_html" "$work/guide/$(basename "$guide.html")" "$guide_md" || fail "the guide's HTML page is not whole"
+grep -q 'src="data:image/png;base64,' "$guide.html" || fail "the guide's HTML page does not carry its pictures"
+pictures=$(grep -c '!\[[^]]*\](' "$guide_md")
+[ "$(pdfimages -list "$guide.pdf" | tail -n +3 | wc -l)" -eq "$pictures" ] ||
+  fail "the guide's PDF does not show its $pictures pictures"
+pdf_text=$(pdftotext "$guide.pdf" -)
+grep -q 'Guía docente de Balvento' <<<"$pdf_text" || fail "the guide's PDF lacks the guide's title"
+grep -q 'Actividad 6' <<<"$pdf_text" || fail "the guide's PDF lacks its last activity"
+note "the guide's PDF: $(pdfinfo "$guide.pdf" | sed -n 's/^Pages: *//p') pages, $pictures pictures"
+
+# The Windows zip holds the folder with the guide and its pictures.
+unzip -q "$dir/balvento-$version-win64.zip" -d "$work/zip"
+folder="$work/zip/balvento-$version-win64"
+[ -f "$folder/balvento.exe" ] || fail "the Windows zip holds no balvento-$version-win64/balvento.exe"
+"$check_html" "$folder/guia-docente.html" "$guide_md" || fail "the guide in the Windows zip is not whole"
+
+# The installer: the guide inside it (7-Zip-less: its compressed data cannot be
+# listed here, so the installed folder is checked by tests/windows/smoke.sh)
+# and version information of its own.
+wrestool -x --raw -t 16 "$dir/balvento-$version-win64.exe" >"$work/version" 2>/dev/null ||
+  fail "the installer has no version information"
+version_text=$(strings -e l "$work/version")
+for text in "Instalador de Balvento" "Tesmorel" "$version" "balvento-$version-win64.exe"; do
+  grep -qxF "$text" <<<"$version_text" || fail "the installer's version information lacks $text: $version_text"
+done
+note "the installer's version information: Instalador de Balvento $version, Tesmorel"
+
+if [ -e "$dir/$web" ]; then
+  unzip -q "$dir/$web" -d "$work/web"
+  find "$work/web/balvento-$version-web" -maxdepth 1 -name '*.html' ! -name guia-docente.html | grep -q . ||
+    fail "$web holds no page in balvento-$version-web/"
+  "$check_html" "$work/web/balvento-$version-web/guia-docente.html" "$guide_md" || fail "the guide in $web is not whole"
+fi
+
+# What the installer does where Wine cannot show it (Wine's user is always an
+# administrator; its Apps list and Explorer are not Windows'), read in the script.
+# shellcheck disable=SC2016 # the script's own $-names, matched as written
+if [ -n "$nsis_script" ]; then
+  script=$(sed 's/^[[:space:]]*//' "$nsis_script")
+  need() { grep -qxF "$1" <<<"$script" || fail "the installer's script lacks: $1"; }
+  # Spain's Spanish, and no other language.
+  need '!insertmacro MUI_LANGUAGE "Spanish"'
+  [ "$(grep -c '^!insertmacro MUI_LANGUAGE ' <<<"$script")" -eq 1 ] || fail "the installer speaks more than Spanish"
+  # "Ejecutar Balvento" on the last page, checked.
+  need '!define PROGRAM "balvento.exe"'
+  need '!define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM}"'
+  if grep -q 'MUI_FINISHPAGE_RUN_NOTCHECKED' <<<"$script"; then fail "\"Ejecutar Balvento\" is not checked"; fi
+  # The desktop shortcut offered, not chosen.
+  need 'Section /o "Acceso directo en el escritorio" SecDesktop'
+  # Runs as the user; elevation only when an install for everyone is removed.
+  need 'RequestExecutionLevel user'
+  need 'ExecShell "runas" "$INSTDIR\${UNINSTALLER}" "$3"'
+  # Only the Apps entry in the registry, and it goes at uninstall.
+  if grep -E '^(WriteReg|DeleteReg)' <<<"$script" | grep -vF '"${UNINSTALL_KEY}"'; then
+    fail "the installer touches other registry keys than its Apps entry"
+  fi
+  need 'DeleteRegKey SHCTX "${UNINSTALL_KEY}"'
+  need 'WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" "$0"'
+  need "WriteRegStr SHCTX \"\${UNINSTALL_KEY}\" \"QuietUninstallString\" '\"\$INSTDIR\\\${UNINSTALLER}\" /S'"
+  note "the installer's script: Spanish of Spain, run box checked, desktop offered, elevation for an all-users uninstall, one registry key"
+fi
+note "release $dir: sound"
