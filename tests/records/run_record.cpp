@@ -4,11 +4,10 @@
 #include <bit>
 #include <charconv>
 
+#include "run/readout_cells.h"
+
 namespace balvento::records {
 namespace {
-
-constexpr std::array<std::string_view, 8> kLabelNames{"Label27", "Label28", "Label29", "Label30",
-                                                      "Label35", "Label36", "Label37", "Label38"};
 
 std::uint32_t bitsOf(float value) noexcept
 {
@@ -49,7 +48,7 @@ public:
         digest_.add(static_cast<std::uint8_t>('r'));
         digest_.add(static_cast<std::uint8_t>(index));
         string(text);
-        commit([&] { return "caption " + std::string(kLabelNames.at(index)) + " \"" + std::string(text) + '"'; });
+        commit([&] { return "caption " + std::string(cellOf(label).name) + " \"" + std::string(text) + '"'; });
     }
 
 protected:

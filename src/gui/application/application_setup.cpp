@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTranslator>
 
+#include "gui/application/accessible_interfaces.h"
 #include "gui/application/qt_spanish.h"
 #include "gui/application/window_frame.h"
 
@@ -18,6 +19,8 @@ void setUpApplication(QTranslator& qtSpanish)
     // screen's close box and "Salir" are.
     QApplication::setQuitOnLastWindowClosed(false);
     if (loadQtSpanish(qtSpanish)) QCoreApplication::installTranslator(&qtSpanish);
+    // Before the first window: a screen reader reads the screens' own words.
+    installAccessibleInterfaces();
 }
 
 }  // namespace balvento
