@@ -1,5 +1,10 @@
 #include "plot/tracing.h"
 
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <span>
+
 #include "model/free_flight.h"
 #include "model/linear_drag.h"
 #include "plot/mapping.h"
@@ -12,12 +17,30 @@ constexpr double kEdgeAllowance = 1e-6;
 
 // One projectile of a pass: its path, its flight interval and its colour.
 // Everything that depends only on the launch is taken once per pass.
+// The samples of one projectile in a pass, kept for a listener and told once
+// the pass is over: a call for every sample would slow the pass by half
+// again. Room for every column, taken once.
+class Heard {
+public:
+    Heard() : samples_(new TraceSample[kLastColumn - kFirstColumn + 1]) {}
+
+    void add(const TraceSample& sample) noexcept { samples_[count_++] = sample; }
+    std::span<const TraceSample> samples() const noexcept { return {samples_.get(), count_}; }
+
+private:
+    std::unique_ptr<TraceSample[]> samples_;
+    std::size_t count_ = 0;
+};
+
 template <typename Path, Rgb colour>
 class Trace {
 public:
     Trace(const LaunchSpec& spec, std::int16_t t) noexcept : path_(spec), to_(spec.to), t_(t) {}
 
-    void plot(double tau, const mapping::SurfaceMap& map, PlotCanvas& canvas) const
+    // A pass nobody listens to is a type of its own: a test for a listener
+    // at every sample would cost it half as much time again.
+    template <bool kListening>
+    void plot(double tau, const mapping::SurfaceMap& map, PlotCanvas& canvas, Heard* heard) const
     {
         if (!(tau >= to_ && tau <= t_)) {
             return;
@@ -25,8 +48,14 @@ public:
         const Position p = path_.position(tau);
         const double X = map.x(p.x);
         const double Y = map.y(p.y);
-        if (isVisible(X, Y)) {
+        const bool visible = isVisible(X, Y);
+        if (visible) {
             canvas.drawPoint(static_cast<float>(X), static_cast<float>(Y), colour);
+        }
+        if constexpr (kListening) {
+            heard->add({tau, p.x, p.y, {static_cast<float>(X), static_cast<float>(Y)}, visible});
+        } else {
+            static_cast<void>(heard);
         }
     }
 
@@ -36,17 +65,32 @@ private:
     double t_;
 };
 
-template <typename FirstPath, typename SecondPath>
-void trace(const RunInputs& inputs, std::int16_t tStart, const PlotBox& box, PlotCanvas& canvas)
+template <typename FirstPath, typename SecondPath, bool kListening>
+void pass(const RunInputs& inputs, std::int16_t tStart, const PlotBox& box, PlotCanvas& canvas, Heard* heardFirst,
+          Heard* heardSecond)
 {
     const mapping::SurfaceMap map(box);
     const Trace<FirstPath, kFirstTrace> first(inputs.first, inputs.t);
     const Trace<SecondPath, kSecondTrace> second(inputs.second, inputs.t);
     for (int column = kFirstColumn; column <= kLastColumn; ++column) {
         const double tau = sampleTime(column, tStart, inputs.t);
-        first.plot(tau, map, canvas);
-        second.plot(tau, map, canvas);
+        first.template plot<kListening>(tau, map, canvas, heardFirst);
+        second.template plot<kListening>(tau, map, canvas, heardSecond);
     }
+}
+
+template <typename FirstPath, typename SecondPath>
+void trace(const RunInputs& inputs, std::int16_t tStart, const PlotBox& box, PlotCanvas& canvas,
+           TraceListener* listener)
+{
+    if (listener == nullptr) {
+        pass<FirstPath, SecondPath, false>(inputs, tStart, box, canvas, nullptr, nullptr);
+        return;
+    }
+    std::array<Heard, 2> heard;
+    pass<FirstPath, SecondPath, true>(inputs, tStart, box, canvas, &heard[0], &heard[1]);
+    listener->sampled(0, heard[0].samples());
+    listener->sampled(1, heard[1].samples());
 }
 
 }  // namespace
@@ -65,20 +109,20 @@ bool isVisible(double X, double Y) noexcept
 }
 
 void traceTrajectories(const RunInputs& inputs, std::int16_t tStart, const PlotBox& box,
-                       DragConfiguration configuration, PlotCanvas& canvas)
+                       DragConfiguration configuration, PlotCanvas& canvas, TraceListener* listener)
 {
     switch (configuration) {
     case DragConfiguration::BothFree:
-        trace<FreeFlight::Path, FreeFlight::Path>(inputs, tStart, box, canvas);
+        trace<FreeFlight::Path, FreeFlight::Path>(inputs, tStart, box, canvas, listener);
         break;
     case DragConfiguration::FirstDrag:
-        trace<LinearDrag::Path, FreeFlight::Path>(inputs, tStart, box, canvas);
+        trace<LinearDrag::Path, FreeFlight::Path>(inputs, tStart, box, canvas, listener);
         break;
     case DragConfiguration::SecondDrag:
-        trace<FreeFlight::Path, LinearDrag::Path>(inputs, tStart, box, canvas);
+        trace<FreeFlight::Path, LinearDrag::Path>(inputs, tStart, box, canvas, listener);
         break;
     case DragConfiguration::BothDrag:
-        trace<LinearDrag::Path, LinearDrag::Path>(inputs, tStart, box, canvas);
+        trace<LinearDrag::Path, LinearDrag::Path>(inputs, tStart, box, canvas, listener);
         break;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "model/drag_configuration.h"
 #include "model/launch_spec.h"
@@ -23,9 +24,31 @@ double sampleTime(int column, std::int16_t tStart, std::int16_t t) noexcept;
 // clamped.
 bool isVisible(double X, double Y) noexcept;
 
+// One sample of one projectile in flight, as the tracing takes it: the
+// instant, the world position, where it maps on the surface and whether it
+// passed the visibility test and was drawn.
+struct TraceSample {
+    double tau;
+    double x;
+    double y;
+    SurfacePoint at;
+    bool drawn;
+};
+
+// Told, once a pass is over, every sample it took of each projectile, in the
+// order it took them; what describes the plot in words reads the curves from
+// these.
+class TraceListener {
+public:
+    virtual ~TraceListener() = default;
+    // projectile: 0 for projectile 1, 1 for projectile 2.
+    virtual void sampled(int projectile, std::span<const TraceSample> samples) = 0;
+};
+
 // Samples both trajectories at 7001 instants and draws one point per
-// projectile in flight: projectile 1 blue, then projectile 2 red.
+// projectile in flight: projectile 1 blue, then projectile 2 red. A listener,
+// when given, hears every sample.
 void traceTrajectories(const RunInputs& inputs, std::int16_t tStart, const PlotBox& box,
-                       DragConfiguration configuration, PlotCanvas& canvas);
+                       DragConfiguration configuration, PlotCanvas& canvas, TraceListener* listener = nullptr);
 
 }  // namespace balvento

@@ -7,25 +7,6 @@
 
 namespace balvento {
 
-ReadoutRow rowOf(ReadoutLabel label) noexcept
-{
-    switch (label) {
-    case ReadoutLabel::Label27:
-    case ReadoutLabel::Label35:
-        return ReadoutRow::X;
-    case ReadoutLabel::Label28:
-    case ReadoutLabel::Label36:
-        return ReadoutRow::Y;
-    case ReadoutLabel::Label29:
-    case ReadoutLabel::Label37:
-        return ReadoutRow::V;
-    case ReadoutLabel::Label30:
-    case ReadoutLabel::Label38:
-        break;
-    }
-    return ReadoutRow::O;
-}
-
 ReadoutReach readoutReach(ReadoutRow row) noexcept
 {
     // Both extremes of X, Y and V are free flights from the corners of the
@@ -52,12 +33,17 @@ std::vector<std::string> widestShapes(ReadoutRow row, std::string_view decimalSe
     const ReadoutReach reach = readoutReach(row);
     std::vector<std::string> shapes;
     for (const double extreme : {reach.lowest, reach.highest}) {
-        std::string shape = numberText(extreme, decimalSeparator);
-        std::replace_if(
-            shape.begin(), shape.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }, 'D');
+        const std::string shape = shapeOf(numberText(extreme, decimalSeparator));
         if (std::find(shapes.begin(), shapes.end(), shape) == shapes.end()) shapes.push_back(shape);
     }
     return shapes;
+}
+
+std::string shapeOf(std::string text)
+{
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }, 'D');
+    return text;
 }
 
 }  // namespace balvento

@@ -4,16 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "run/readout_cells.h"
 #include "run/run.h"
 
 // How wide the readout's numbers can get: what the screen needs to know to
 // give every one of them room.
 namespace balvento {
-
-// The readout's rows, as their captions name them.
-enum class ReadoutRow { X, Y, V, O };
-
-ReadoutRow rowOf(ReadoutLabel label) noexcept;
 
 // The lowest and the highest value a row shows, over every setting of the
 // sliders and both models.
@@ -28,5 +24,9 @@ ReadoutReach readoutReach(ReadoutRow row) noexcept;
 // "-DDDD.D": with a font's widest digit for 'D', no text the row shows is
 // wider than the widest of these.
 std::vector<std::string> widestShapes(ReadoutRow row, std::string_view decimalSeparator = ".");
+
+// A text with each digit written as 'D', the shape the fitting of texts
+// measures with a font's widest digit.
+std::string shapeOf(std::string text);
 
 }  // namespace balvento

@@ -5,31 +5,23 @@
 #include "plot/frame.h"
 #include "plot/number_text.h"
 #include "plot/tracing.h"
+#include "run/readout_cells.h"
 
 namespace balvento {
 namespace {
 
-struct ProjectileLabels {
-    ReadoutLabel x;
-    ReadoutLabel y;
-    ReadoutLabel v;
-    ReadoutLabel o;
-};
-
-constexpr ProjectileLabels kFirstLabels{ReadoutLabel::Label27, ReadoutLabel::Label28, ReadoutLabel::Label29,
-                                        ReadoutLabel::Label30};
-constexpr ProjectileLabels kSecondLabels{ReadoutLabel::Label35, ReadoutLabel::Label36, ReadoutLabel::Label37,
-                                         ReadoutLabel::Label38};
-
-void readOut(const LaunchSpec& spec, std::int16_t t, bool drag, const ProjectileLabels& labels, ReadoutSink& readout,
+void readOut(const LaunchSpec& spec, std::int16_t t, bool drag, int projectile, ReadoutSink& readout,
              std::string_view separator)
 {
+    const auto label = [projectile](ReadoutRow row) { return readoutLabelOf(projectile, row); };
     const FlightState end = drag ? LinearDrag::endState(spec, t) : FreeFlight::endState(spec, t);
-    readout.setCaption(labels.x, numberText(end.x, separator));
-    readout.setCaption(labels.y, numberText(end.y, separator));
+    readout.setCaption(label(ReadoutRow::X), numberText(end.x, separator));
+    readout.setCaption(label(ReadoutRow::Y), numberText(end.y, separator));
     // No horizontal motion at all reads as straight up or down.
-    readout.setCaption(labels.o, end.vx == 0.0 ? numberText(90.0, separator) : numberText(directionOf(end), separator));
-    readout.setCaption(labels.v, numberText(speedOf(end, drag ? SquareForm::Power : SquareForm::Product), separator));
+    readout.setCaption(label(ReadoutRow::O),
+                       end.vx == 0.0 ? numberText(90.0, separator) : numberText(directionOf(end), separator));
+    readout.setCaption(label(ReadoutRow::V),
+                       numberText(speedOf(end, drag ? SquareForm::Power : SquareForm::Product), separator));
 }
 
 }  // namespace
@@ -50,38 +42,54 @@ std::optional<DragConfiguration> selectDragConfiguration(const RunInputs& inputs
     return std::nullopt;
 }
 
+GateFailures drawingGateFailures(const RunInputs& inputs, const PlotBox& combined) noexcept
+{
+    GateFailures failures;
+    failures.firstNotBeforeEnd = !(inputs.first.to < inputs.t);
+    failures.secondNotBeforeEnd = !(inputs.second.to < inputs.t);
+    failures.noHeight = combined.yMax == combined.yMin;
+    failures.noWidth = combined.xMax == combined.xMin;
+    return failures;
+}
+
 bool passesDrawingGate(const RunInputs& inputs, const PlotBox& combined) noexcept
 {
-    return inputs.first.to < inputs.t && inputs.second.to < inputs.t && combined.yMax != combined.yMin
-           && combined.xMax != combined.xMin;
+    return !drawingGateFailures(inputs, combined).any();
 }
 
 void writeReadout(const RunInputs& inputs, DragConfiguration configuration, ReadoutSink& readout,
                   std::string_view decimalSeparator)
 {
-    readOut(inputs.first, inputs.t, firstHasDrag(configuration), kFirstLabels, readout, decimalSeparator);
-    readOut(inputs.second, inputs.t, secondHasDrag(configuration), kSecondLabels, readout, decimalSeparator);
+    readOut(inputs.first, inputs.t, firstHasDrag(configuration), 1, readout, decimalSeparator);
+    readOut(inputs.second, inputs.t, secondHasDrag(configuration), 2, readout, decimalSeparator);
 }
 
-RunResult runSimulation(const RunInputs& inputs, PlotCanvas& canvas, ReadoutSink& readout,
-                        std::string_view decimalSeparator)
+RunOutcome runSimulation(const RunInputs& inputs, PlotCanvas& canvas, ReadoutSink& readout,
+                         std::string_view decimalSeparator, TraceListener* listener)
 {
+    RunOutcome outcome;
     const std::int16_t start = tStart(inputs);
     const PlotBox first = computePlotBox(inputs.first, inputs.t);
     const PlotBox second = computePlotBox(inputs.second, inputs.t);
     const PlotBox combined = combinePlotBoxes(first, second);
-    if (!passesDrawingGate(inputs, combined)) {
-        return RunResult::Refused;
+    outcome.refused = drawingGateFailures(inputs, combined);
+    if (outcome.refused.any()) {
+        return outcome;
     }
+    outcome.box = combined;
     canvas.clear();
     drawFrame(canvas, combined, decimalSeparator);
     const std::optional<DragConfiguration> configuration = selectDragConfiguration(inputs);
     if (!configuration) {
-        return RunResult::FrameOnly;
+        outcome.result = RunResult::FrameOnly;
+        outcome.firstWithoutMass = inputs.first.C != 0 && inputs.first.m == 0;
+        outcome.secondWithoutMass = inputs.second.C != 0 && inputs.second.m == 0;
+        return outcome;
     }
-    traceTrajectories(inputs, start, combined, *configuration, canvas);
+    traceTrajectories(inputs, start, combined, *configuration, canvas, listener);
     writeReadout(inputs, *configuration, readout, decimalSeparator);
-    return RunResult::Drawn;
+    outcome.result = RunResult::Drawn;
+    return outcome;
 }
 
 }  // namespace balvento

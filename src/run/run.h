@@ -8,6 +8,7 @@
 #include "model/launch_spec.h"
 #include "plot/plot_box.h"
 #include "plot/plot_canvas.h"
+#include "plot/tracing.h"
 
 namespace balvento {
 
@@ -17,6 +18,19 @@ std::int16_t tStart(const RunInputs& inputs) noexcept;
 // Which model each projectile uses; none when a projectile has resistance but
 // no mass.
 std::optional<DragConfiguration> selectDragConfiguration(const RunInputs& inputs) noexcept;
+
+// What the drawing gate found wrong with a run: each of its conditions that
+// failed.
+struct GateFailures {
+    bool firstNotBeforeEnd = false;   // projectile 1 launched at t or later
+    bool secondNotBeforeEnd = false;  // projectile 2 launched at t or later
+    bool noHeight = false;            // the combined box has no height
+    bool noWidth = false;             // the combined box has no width
+
+    bool any() const noexcept { return firstNotBeforeEnd || secondNotBeforeEnd || noHeight || noWidth; }
+};
+
+GateFailures drawingGateFailures(const RunInputs& inputs, const PlotBox& combined) noexcept;
 
 // A plot is drawn only when both projectiles are launched strictly before t
 // and the combined box has non-zero width and height.
@@ -44,9 +58,23 @@ enum class RunResult {
     Drawn,      // traced and read out
 };
 
+// What a run did and why, as values: what the screens tell a student.
+struct RunOutcome {
+    RunResult result = RunResult::Refused;
+    GateFailures refused;  // Refused: every condition of the gate that failed
+    // FrameOnly: the projectiles with resistance and no mass.
+    bool firstWithoutMass = false;
+    bool secondWithoutMass = false;
+    PlotBox box;  // the combined box the frame was drawn for
+
+    // Most callers only ask what happened.
+    operator RunResult() const noexcept { return result; }  // NOLINT(google-explicit-constructor)
+};
+
 // One press of "Aceptar" on a snapshot of the sliders: boxes, gate, clear,
-// frame, tracing and readout.
-RunResult runSimulation(const RunInputs& inputs, PlotCanvas& canvas, ReadoutSink& readout,
-                        std::string_view decimalSeparator = ".");
+// frame, tracing and readout. A listener, when given, hears every sample the
+// tracing takes.
+RunOutcome runSimulation(const RunInputs& inputs, PlotCanvas& canvas, ReadoutSink& readout,
+                         std::string_view decimalSeparator = ".", TraceListener* listener = nullptr);
 
 }  // namespace balvento

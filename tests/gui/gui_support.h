@@ -17,6 +17,7 @@
 #include "gui/screens/form1.h"
 #include "gui/widgets/plot_surface.h"
 #include "model/launch_spec.h"
+#include "run/readout_cells.h"
 #include "run/run.h"
 #include "run/slider_table.h"
 
@@ -88,21 +89,32 @@ inline bool plotIsBlank(const Form1& form)
     return rasterIsBlank(form.plot());
 }
 
-// The readout's eight value labels, in the order of ReadoutLabel.
-inline constexpr std::array<const char*, 8> kReadoutLabels{"Label27", "Label28", "Label29", "Label30",
-                                                           "Label35", "Label36", "Label37", "Label38"};
+// The readout's eight value labels' names, in the order of ReadoutLabel.
+inline constexpr std::array<const char*, 8> kReadoutLabels = [] {
+    std::array<const char*, 8> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) names.at(i) = kReadoutCells.at(i).name;
+    return names;
+}();
 
 inline const char* labelOf(ReadoutLabel label)
 {
-    return kReadoutLabels.at(static_cast<std::size_t>(label));
+    return cellOf(label).name;
 }
 
-// What the eight readout labels show, in that order.
+// What the eight readout labels show, in the order of ReadoutLabel.
 inline QStringList readoutOf(const Form1& form)
 {
     QStringList texts;
     for (const char* name : kReadoutLabels) texts << child<QLabel>(&form, name)->text();
     return texts;
+}
+
+// The simulation screen's Tab stops, in order.
+inline QStringList tabOrder()
+{
+    QStringList names;
+    for (const char* name : kTabOrder) names << QString::fromLatin1(name);
+    return names;
 }
 
 // Puts a run's settings on the simulation screen's sliders, as a user

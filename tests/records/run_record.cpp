@@ -4,13 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "run/readout_cells.h"
 #include "support/bits.h"
 
 namespace balvento::records {
 namespace {
-
-constexpr std::array<std::string_view, 8> kLabelNames{"Label27", "Label28", "Label29", "Label30",
-                                                      "Label35", "Label36", "Label37", "Label38"};
 
 // "1240.7015 [449b1676]": the fewest significant digits that read back as
 // the same float, and the float's bits. Through printf and strtof, which every
@@ -50,7 +48,7 @@ public:
         digest_.add(static_cast<std::uint8_t>('r'));
         digest_.add(static_cast<std::uint8_t>(index));
         string(text);
-        commit([&] { return "caption " + std::string(kLabelNames.at(index)) + " \"" + std::string(text) + '"'; });
+        commit([&] { return "caption " + std::string(cellOf(label).name) + " \"" + std::string(text) + '"'; });
     }
 
 protected:

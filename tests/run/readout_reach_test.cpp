@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <string>
 
 #include "plot/number_text.h"
 #include "run/readout_reach.h"
+#include "run/slider_table.h"
 #include "support/launch.h"
 #include "support/recording_canvas.h"
 
@@ -15,13 +15,6 @@ namespace {
 
 using testing::launch;
 using testing::RecordingReadout;
-
-std::string shapeOf(std::string text)
-{
-    std::replace_if(
-        text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }, 'D');
-    return text;
-}
 
 // Every readout text over a grid of settings that holds the panel's corners
 // and both ends of every slider, projectile 1 against the air and projectile
@@ -34,15 +27,21 @@ TEST(ReadoutReach, IsWhatTheModelsReachAndBoundsEveryText)
         double highest = -1e9;
     };
     std::map<ReadoutRow, Seen> seen;
-    const int speeds[] = {0, 5, 10, 50, 95, 100};
-    const int angles[] = {-90, -89, -45, -1, 0, 1, 45, 89, 90};
-    const std::pair<int, int> drags[] = {{1, 1}, {1, 50}, {1, 200}, {10, 5}, {50, 2}, {100, 1}, {100, 200}};
+    // Both ends of every range from the slider table, and places between.
+    const SliderRange speed = kSpeedRange;
+    const SliderRange angle = kAngleRange;
+    const SliderRange mass = kMassRange;
+    const SliderRange drag = kResistanceRange;
+    const int speeds[] = {speed.minimum, 5, 10, 50, 95, speed.maximum};
+    const int angles[] = {angle.minimum, angle.minimum + 1, -45, -1, 0, 1, 45, angle.maximum - 1, angle.maximum};
+    const std::pair<int, int> drags[] = {{1, 1},  {1, 50},           {1, drag.maximum},           {10, 5},
+                                         {50, 2}, {mass.maximum, 1}, {mass.maximum, drag.maximum}};
     long runs = 0;
-    for (const int Xo : {-100, 100}) {
-        for (const int Yo : {-100, 100}) {
+    for (const int Xo : {kPositionRange.minimum, kPositionRange.maximum}) {
+        for (const int Yo : {kPositionRange.minimum, kPositionRange.maximum}) {
             for (const int Vo : speeds) {
                 for (const int Oo : angles) {
-                    for (int t = 1; t <= 30; ++t) {
+                    for (int t = kLaunchTimeRange.minimum + 1; t <= kLaunchTimeRange.maximum; ++t) {
                         for (const auto& [m, C] : drags) {
                             const RunInputs in{launch(0, Xo, Yo, Vo, Oo, m, C), launch(0, Xo, Yo, Vo, Oo), i16(t)};
                             RecordingReadout readout;

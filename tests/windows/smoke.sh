@@ -110,36 +110,32 @@ simulation=$(new_window "$title") || fail "Enter on the title screen did not ope
 xdotool windowfocus --sync "$simulation"
 sleep 1
 
-# Tab walks the sliders row by row: to, Xo, Yo, Vo and Oo of projectile 1,
-# the same of projectile 2, then m1, C1, C2, t and m2. End takes a slider to
-# its maximum, Right one small step up. The focus starts on the first.
+# The keys that set the sliders from the first one along the Tab order, and
+# where the readout's value boxes stand, from the tables the screen reads.
 settings=(HScroll7=100 HScroll9=30 HScroll4=100 HScroll8=100 HScroll10=20 HScroll15=200 HScroll14=7 HScroll12=100)
-right() { for _ in $(seq "$1"); do keys+=(Right); done; }
-keys=(Tab Tab Tab End Tab)
-right 30
-keys+=(Tab Tab End Tab Tab End Tab)
-right 20
-keys+=(Tab Tab Tab End Tab)
-right 7
-keys+=(Tab End Return)
+read -r -a keys < <("$readout_of" --keys "${settings[@]}")
 xdotool key --delay 40 "${keys[@]}"
 
 shot="$work/simulation.png"
-# The readout's value boxes, each read alone: projectile 1's column 615
-# twips wide at x = 720, projectile 2's 735 wide at 1560, rows 255 high at
-# y = 3600, 4080, 4560 and 5040; 15 twips to a pixel at 96 dpi, so 7.5 here.
-# Inside the frame, enlarged for the OCR.
+# One value box, given in twips (15 to a pixel at 96 dpi, so 7.5 here),
+# read alone: inside the frame, enlarged for the OCR.
 read_box() {
-  local x=$(($1 * 2 / 15 + 3)) y=$(($2 * 2 / 15 + 3)) width=$(($3 * 2 / 15 - 6)) height=$((255 * 2 / 15 - 6))
+  local x=$(($1 * 2 / 15 + 3)) y=$(($2 * 2 / 15 + 3)) width=$(($3 * 2 / 15 - 6)) height=$(($4 * 2 / 15 - 6))
   convert "$shot" -crop "${width}x${height}+${x}+${y}" +repage -colorspace Gray -resize 200% \
     -bordercolor white -border 20 "$work/box.png"
   tesseract "$work/box.png" - --psm 7 -c tessedit_char_whitelist=0123456789.- 2>/dev/null | tr -d ' \n'
 }
+# Row by row as readout_of prints the core's: the caption, then projectile 1's
+# box and projectile 2's.
 read_readout() {
-  local rows=(X Y V O) i y
-  for i in 0 1 2 3; do
-    y=$((3600 + 480 * i))
-    echo "${rows[i]} $(read_box 720 "$y" 615) $(read_box 1560 "$y" 735)"
+  local caption projectile x y width height rows=()
+  declare -A shown=()
+  while read -r caption projectile x y width height; do
+    [[ " ${rows[*]} " == *" $caption "* ]] || rows+=("$caption")
+    shown["$caption $projectile"]=$(read_box "$x" "$y" "$width" "$height")
+  done < <("$readout_of" --boxes)
+  for caption in "${rows[@]}"; do
+    echo "$caption ${shown[$caption 1]} ${shown[$caption 2]}"
   done
 }
 "$readout_of" "${settings[@]}" >"$work/expected.txt"

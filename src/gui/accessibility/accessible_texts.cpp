@@ -1,10 +1,20 @@
 #include "gui/accessibility/accessible_texts.h"
 
 #include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
 
+#include <QLocale>
 #include <QScrollBar>
+#include <QStringList>
 #include <QWidget>
 
+#include "gui/widgets/parameter_slider.h"
+#include "gui/widgets/plot_surface.h"
+#include "gui/widgets/value_label.h"
+#include "plot/number_text.h"
+#include "run/readout_cells.h"
 #include "run/slider_table.h"
 
 namespace balvento {
@@ -17,18 +27,21 @@ enum class Tip {
     Description,         // a button: its caption is its name
 };
 
-// One control's accessible name and description. An empty name keeps the one
-// Qt gives (a button's text, a window's caption).
+// One control's accessible name and description, and the longer explanation
+// its tooltip adds. An empty name keeps the one Qt gives (a button's text, a
+// window's caption).
 struct ControlText {
     const char* control;  // objectName; the screen itself goes by its own
     const char* name;
-    const char* description;
+    const char* description;  // one short sentence
+    const char* more;         // the tooltip's explanation after it, or ""
     Tip tip;
 };
 
-// A slider and its echo label. The slider's description continues with its
-// range and steps, read from the slider itself so that the words cannot
-// drift from what the keys do.
+// A slider and its echo label. The slider's description is its range and
+// step, read from the slider itself so that the words cannot drift from what
+// the keys do; what its caption stands for, and the other keys, are in the
+// tooltip.
 struct SliderText {
     const char* slider;
     const char* name;
@@ -79,94 +92,61 @@ constexpr SliderText kSliderTexts[] = {
 constexpr const char* kEchoDescription = "Muestra el valor del control de su izquierda.";
 
 constexpr ControlText kSimulationScreen[] = {
-    {"Form1", "",
-     "Pantalla de simulación: arriba los controles de los dos proyectiles, a la izquierda sus valores en el "
-     "instante final y a la derecha el gráfico de las trayectorias.",
-     Tip::None},
+    {"Form1", "", "Pantalla de simulación.", "", Tip::None},
 
-    {"captionTo", "to: tiempo de lanzamiento", "Encabeza la columna de los proyectiles 1 y 2.",
+    {"captionTo", "to: tiempo de lanzamiento", "Encabeza la columna de los proyectiles 1 y 2.", "",
      Tip::NameAndDescription},
-    {"captionXo", "Xo: posición horizontal de lanzamiento", "Encabeza la columna de los proyectiles 1 y 2.",
+    {"captionXo", "Xo: posición horizontal de lanzamiento", "Encabeza la columna de los proyectiles 1 y 2.", "",
      Tip::NameAndDescription},
-    {"captionYo", "Yo: altura de lanzamiento", "Encabeza la columna de los proyectiles 1 y 2.",
+    {"captionYo", "Yo: altura de lanzamiento", "Encabeza la columna de los proyectiles 1 y 2.", "",
      Tip::NameAndDescription},
-    {"captionVo", "Vo: rapidez de lanzamiento", "Encabeza la columna de los proyectiles 1 y 2.",
+    {"captionVo", "Vo: rapidez de lanzamiento", "Encabeza la columna de los proyectiles 1 y 2.", "",
      Tip::NameAndDescription},
-    {"captionOo", "Oo: ángulo de lanzamiento, en grados", "Encabeza la columna de los proyectiles 1 y 2.",
+    {"captionOo", "Oo: ángulo de lanzamiento, en grados", "Encabeza la columna de los proyectiles 1 y 2.", "",
      Tip::NameAndDescription},
     // The captions "1" and "2" stand three times each for a projectile: as
     // row markers of the upper and lower panel and as readout columns.
-    {"rowMarkerFirst", "Fila del proyectil 1", "Los controles del proyectil 1, azul como su trayectoria.",
+    {"rowMarkerFirst", "Fila del proyectil 1", "Azul, como su trayectoria.", "", Tip::NameAndDescription},
+    {"rowMarkerSecond", "Fila del proyectil 2", "Roja, como su trayectoria.", "", Tip::NameAndDescription},
+    {"captionM", "m: masa", "Encabeza la columna de las masas.", "", Tip::NameAndDescription},
+    {"captionC1", "C1: coeficiente de resistencia del aire del proyectil 1", "Encabeza el control de debajo.", "",
      Tip::NameAndDescription},
-    {"rowMarkerSecond", "Fila del proyectil 2", "Los controles del proyectil 2, roja como su trayectoria.",
+    {"captionC2", "C2: coeficiente de resistencia del aire del proyectil 2", "Encabeza el control de debajo.", "",
      Tip::NameAndDescription},
-    {"captionM", "m: masa", "Encabeza la columna de las masas de los proyectiles 1 y 2.", Tip::NameAndDescription},
-    {"captionC1", "C1: coeficiente de resistencia del aire del proyectil 1", "Encabeza el control de debajo.",
+    {"captionT", "t: tiempo final, común a los dos proyectiles", "Encabeza el control de debajo.", "",
      Tip::NameAndDescription},
-    {"captionC2", "C2: coeficiente de resistencia del aire del proyectil 2", "Encabeza el control de debajo.",
+    {"rowMarkerFirstLower", "Fila de la masa y la resistencia del proyectil 1", "En ella están también C2 y t.",
+     "Azul, como su trayectoria.", Tip::NameAndDescription},
+    {"rowMarkerSecondLower", "Fila de la masa del proyectil 2", "Roja, como su trayectoria.", "",
      Tip::NameAndDescription},
-    {"captionT", "t: tiempo final, común a los dos proyectiles", "Encabeza el control de debajo.",
-     Tip::NameAndDescription},
-    {"rowMarkerFirstLower", "Fila de la masa y la resistencia del proyectil 1",
-     "Azul como su trayectoria; en ella están también C2 y t.", Tip::NameAndDescription},
-    {"rowMarkerSecondLower", "Fila de la masa del proyectil 2", "Roja como su trayectoria.", Tip::NameAndDescription},
 
-    {"readoutFirst", "Columna del proyectil 1", "Los valores del proyectil 1 en el instante final.",
-     Tip::NameAndDescription},
-    {"readoutSecond", "Columna del proyectil 2", "Los valores del proyectil 2 en el instante final.",
-     Tip::NameAndDescription},
-    {"readoutX", "X: posición horizontal", "Fila de las posiciones horizontales en el instante final.",
-     Tip::NameAndDescription},
-    {"readoutY", "Y: altura", "Fila de las alturas en el instante final.", Tip::NameAndDescription},
-    {"readoutV", "V: rapidez", "Fila de las rapideces en el instante final.", Tip::NameAndDescription},
-    {"readoutO", "O: dirección del movimiento, en grados",
-     "Fila de las direcciones del movimiento en el instante final.", Tip::NameAndDescription},
-    {"Label27", "Posición horizontal X del proyectil 1 en el instante final",
-     "Se escribe al pulsar Aceptar, con un decimal.", Tip::NameAndDescription},
-    {"Label28", "Altura Y del proyectil 1 en el instante final", "Se escribe al pulsar Aceptar, con un decimal.",
-     Tip::NameAndDescription},
-    {"Label29", "Rapidez V del proyectil 1 en el instante final", "Se escribe al pulsar Aceptar, con un decimal.",
-     Tip::NameAndDescription},
-    {"Label30", "Dirección O del movimiento del proyectil 1 en el instante final",
-     "En grados, entre -90 y 90; se escribe al pulsar Aceptar, con un decimal.", Tip::NameAndDescription},
-    {"Label35", "Posición horizontal X del proyectil 2 en el instante final",
-     "Se escribe al pulsar Aceptar, con un decimal.", Tip::NameAndDescription},
-    {"Label36", "Altura Y del proyectil 2 en el instante final", "Se escribe al pulsar Aceptar, con un decimal.",
-     Tip::NameAndDescription},
-    {"Label37", "Rapidez V del proyectil 2 en el instante final", "Se escribe al pulsar Aceptar, con un decimal.",
-     Tip::NameAndDescription},
-    {"Label38", "Dirección O del movimiento del proyectil 2 en el instante final",
-     "En grados, entre -90 y 90; se escribe al pulsar Aceptar, con un decimal.", Tip::NameAndDescription},
+    {"readoutFirst", "Columna del proyectil 1", "Azul, como su trayectoria.", "", Tip::NameAndDescription},
+    {"readoutSecond", "Columna del proyectil 2", "Roja, como su trayectoria.", "", Tip::NameAndDescription},
+    {"readoutX", "Fila de la posición horizontal", "X en la pantalla.", "", Tip::NameAndDescription},
+    {"readoutY", "Fila de la altura", "Y en la pantalla.", "", Tip::NameAndDescription},
+    {"readoutV", "Fila de la rapidez", "V en la pantalla.", "", Tip::NameAndDescription},
+    {"readoutO", "Fila de la dirección del movimiento", "O en la pantalla, en grados.", "", Tip::NameAndDescription},
     // Its name is the readout itself (readoutSummary). It lies over the
     // labels it reads and lets the mouse through to their tooltips.
-    {"readoutGroup", "",
-     "Los valores de la izquierda en una frase: X es la posición horizontal, Y la altura, V la rapidez y O la "
-     "dirección del movimiento en grados. Aceptar los escribe y los anuncia. Tab llega aquí después de Regresar.",
-     Tip::None},
+    {"readoutGroup", "", "Los valores en el instante final.", "", Tip::None},
 
-    {"Command1", "",
-     "Dibuja el vuelo de los dos proyectiles, el 1 en azul y el 2 en rojo, y escribe X, Y, V y O en el instante "
-     "final. Intro lo pulsa desde cualquier control.",
-     Tip::Description},
-    {"Command4", "", "Vuelve a la pantalla de título; esta pantalla queda como está. También con Esc.",
-     Tip::Description},
-    // No tooltip over the plot: it would cover the curves a teacher points at.
-    {"Picture1", "Gráfico de las trayectorias",
-     "El vuelo del proyectil 1 en azul y el del proyectil 2 en rojo, con los ejes y sus números de escala; "
-     "Aceptar lo dibuja de nuevo.",
-     Tip::None},
+    // Qt reads a button's tooltip as its description: one sentence, and the
+    // keys in the guide.
+    {"Command1", "", "Dibuja el vuelo y escribe el resultado.", "", Tip::Description},
+    {"Command4", "", "Vuelve a la pantalla de título.", "", Tip::Description},
+    // No tooltip over the plot: it would cover the curves a teacher points
+    // at. Its description is what it shows (plotDescription).
+    {"Picture1", "Gráfico de las trayectorias", "", "", Tip::None},
 };
 
 constexpr ControlText kTitleScreen[] = {
-    {"Form2", "", "Pantalla de título de Balvento.", Tip::None},
-    {"Image1", "Emblema de Balvento",
-     "Un gráfico con el vuelo de dos proyectiles, uno azul y otro rojo, que salen de un cañón.", Tip::None},
-    {"Label2", "Corvanel", "El fabricante.", Tip::None},
-    {"Label1", "Balvento", "El programa: simula el vuelo de dos proyectiles, con y sin resistencia del aire.",
-     Tip::None},
-    {"Label3", "Tesmorel", "El autor.", Tip::None},
-    {"Command1", "", "Pasa a la pantalla de simulación. Intro lo pulsa.", Tip::Description},
-    {"Command2", "", "Cierra el programa.", Tip::Description},
+    {"Form2", "", "Pantalla de título de Balvento.", "", Tip::None},
+    {"Image1", "Emblema de Balvento", "Dos proyectiles, uno azul y otro rojo, que salen de un cañón.", "", Tip::None},
+    {"Label2", "Corvanel", "El fabricante.", "", Tip::None},
+    {"Label1", "Balvento", "El programa.", "", Tip::None},
+    {"Label3", "Tesmorel", "El autor.", "", Tip::None},
+    {"Command1", "", "Pasa a la pantalla de simulación.", "", Tip::Description},
+    {"Command2", "", "Cierra el programa.", "", Tip::Description},
 };
 
 // "de 5 en 5"
@@ -175,7 +155,17 @@ QString stepsOf(int step)
     return QStringLiteral("de %1 en %1").arg(step);
 }
 
-QString sliderDescription(const SliderText& text, const QScrollBar& slider)
+// One short sentence: the range and the arrows' step.
+QString sliderDescription(const QScrollBar& slider)
+{
+    return QStringLiteral("De %1 a %2; las flechas, %3.")
+        .arg(slider.minimum())
+        .arg(slider.maximum())
+        .arg(stepsOf(slider.singleStep()));
+}
+
+// What the caption stands for, then every way the slider moves.
+QString sliderExplanation(const SliderText& text, const QScrollBar& slider)
 {
     return QString::fromUtf8(text.about) + QLatin1Char('\n')
            + QStringLiteral("Números enteros de %1 a %2.").arg(slider.minimum()).arg(slider.maximum())
@@ -194,21 +184,52 @@ const ControlText* rowOf(const ControlText (&table)[N], const QString& control)
     return nullptr;
 }
 
-// The simulation screen's sliders and echo labels, by object name.
-std::optional<AccessibleWords> sliderWordsOf(const QWidget& control)
+const SliderText& sliderTextOf(const SliderSpec& spec)
 {
-    const QString name = control.objectName();
     for (const SliderText& text : kSliderTexts) {
-        if (name == QLatin1String(text.slider)) {
-            const auto* slider = qobject_cast<const QScrollBar*>(&control);
-            if (slider == nullptr) return std::nullopt;
-            return AccessibleWords{QString::fromUtf8(text.name), sliderDescription(text, *slider)};
-        }
-        if (name == QLatin1String(sliderNamed(text.slider).echo)) {
-            return AccessibleWords{QString::fromUtf8(text.echoName), QString::fromUtf8(kEchoDescription)};
-        }
+        if (std::string_view(text.slider) == spec.name) return text;
     }
-    return std::nullopt;
+    Q_UNREACHABLE();
+}
+
+QString capitalised(QString text)
+{
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    return text;
+}
+
+// "Altura del proyectil 2 en el instante final"
+QString readoutName(ReadoutLabel label)
+{
+    const ReadoutCell& cell = cellOf(label);
+    return QStringLiteral("%1 del proyectil %2 en el instante final")
+        .arg(capitalised(QString::fromUtf8(quantityOf(cell.row).words)))
+        .arg(cell.projectile);
+}
+
+// A value with its unit: "-67.9 grados".
+QString withUnit(const QString& value, ReadoutRow row)
+{
+    const QString unit = QString::fromUtf8(quantityOf(row).unit);
+    return unit.isEmpty() ? value : value + QLatin1Char(' ') + unit;
+}
+
+const QString& noResultYet()
+{
+    static const QString words = QStringLiteral("Todavía no hay resultado: Aceptar lo calcula.");
+    return words;
+}
+
+// The words of a value box, by what it shows.
+AccessibleWords valueWordsOf(const ValueLabel& box)
+{
+    if (const auto* const* slider = std::get_if<const SliderSpec*>(&box.meaning())) {
+        return {QString::fromUtf8(sliderTextOf(**slider).echoName), QString::fromUtf8(kEchoDescription)};
+    }
+    if (const auto* label = std::get_if<ReadoutLabel>(&box.meaning())) {
+        return {readoutName(*label), QStringLiteral("Se escribe al pulsar Aceptar.")};
+    }
+    return {};
 }
 
 // Every control of the screen with words of its own gets its tooltip.
@@ -220,10 +241,88 @@ void setTips(QWidget& screen, const ControlText (&table)[N])
         auto* control = screen.findChild<QWidget*>(QString::fromUtf8(row.control), Qt::FindDirectChildrenOnly);
         Q_ASSERT_X(control != nullptr, "describe", row.control);
         if (control == nullptr) continue;
-        const QString description = QString::fromUtf8(row.description);
-        control->setToolTip(
-            row.tip == Tip::Description ? description : QString::fromUtf8(row.name) + QLatin1Char('\n') + description);
+        QString tip = QString::fromUtf8(row.description);
+        if (*row.more != '\0') tip += QLatin1Char(' ') + QString::fromUtf8(row.more);
+        control->setToolTip(row.tip == Tip::Description ? tip : QString::fromUtf8(row.name) + QLatin1Char('\n') + tip);
     }
+}
+
+// "0.0; 21.2; 42.4; 63.6; 84.9 y 106.1": semicolons, since the decimal
+// separator may be a comma.
+QString listOf(const std::array<double, 6>& values, const std::string& separator)
+{
+    QStringList texts;
+    for (const double value : values) texts << QString::fromStdString(numberText(value, separator));
+    const QString last = texts.takeLast();
+    return texts.join(QStringLiteral("; ")) + QStringLiteral(" y ") + last;
+}
+
+QString pointText(const CurvePoint& point, const std::string& separator)
+{
+    return QStringLiteral("horizontal %1, altura %2")
+        .arg(QString::fromStdString(numberText(point.x, separator)),
+             QString::fromStdString(numberText(point.y, separator)));
+}
+
+QString curveText(const CurveAccount& curve, int projectile, const std::string& separator)
+{
+    const QString colour = projectile == 1 ? QStringLiteral("azul") : QStringLiteral("rojo");
+    const QString other = projectile == 1 ? QStringLiteral("la curva roja") : QStringLiteral("la curva azul");
+    const QString who = QStringLiteral("Proyectil %1, %2: ").arg(projectile).arg(colour);
+    if (!curve.seen) {
+        return who
+               + (curve.covered ? QStringLiteral("no se ve; %1 lo tapa entero.").arg(other)
+                                : QStringLiteral("no se ve dentro del gráfico."));
+    }
+    QString end;
+    switch (curve.end) {
+    case CurveAccount::End::Ends:
+        end = QStringLiteral("termina en ");
+        break;
+    case CurveAccount::End::LeavesPlot:
+        end = QStringLiteral("sale del gráfico en ");
+        break;
+    case CurveAccount::End::GoesUnder:
+        end = QStringLiteral("termina bajo %1, en ").arg(other);
+        break;
+    }
+    return who
+           + QStringLiteral("empieza en %1; lo más alto, %2; %3%4.")
+                 .arg(pointText(curve.start, separator), pointText(curve.highest, separator), end,
+                      pointText(curve.last, separator));
+}
+
+QString projectiles(bool first, bool second)
+{
+    if (first && second) return QStringLiteral("los dos proyectiles");
+    return QStringLiteral("el proyectil %1").arg(first ? 1 : 2);
+}
+
+QString refusalSentence(const GateFailures& failed)
+{
+    QString why;
+    if (failed.firstNotBeforeEnd || failed.secondNotBeforeEnd) {
+        const bool both = failed.firstNotBeforeEnd && failed.secondNotBeforeEnd;
+        why = projectiles(failed.firstNotBeforeEnd, failed.secondNotBeforeEnd)
+              + (both ? QStringLiteral(" se lanzan") : QStringLiteral(" se lanza"))
+              + QStringLiteral(" en el instante final o después");
+    } else if (failed.noWidth && failed.noHeight) {
+        why = QStringLiteral("el gráfico no tendría ni anchura ni altura");
+    } else if (failed.noWidth) {
+        why = QStringLiteral("el gráfico no tendría anchura: todo está en la misma posición horizontal");
+    } else {
+        why = QStringLiteral("el gráfico no tendría altura: todo está a la misma altura");
+    }
+    return QStringLiteral("No se ha dibujado nada: %1. La pantalla sigue como estaba.").arg(why);
+}
+
+QString frameOnlySentence(const RunOutcome& outcome)
+{
+    const bool both = outcome.firstWithoutMass && outcome.secondWithoutMass;
+    return QStringLiteral("Solo se han dibujado los ejes, sin trayectorias: %1 %2 resistencia del aire y masa 0. "
+                          "La lectura sigue como estaba.")
+        .arg(projectiles(outcome.firstWithoutMass, outcome.secondWithoutMass),
+             both ? QStringLiteral("tienen") : QStringLiteral("tiene"));
 }
 
 }  // namespace
@@ -233,27 +332,52 @@ std::optional<AccessibleWords> accessibleWordsOf(const QWidget& control)
     const QWidget* screen = control.window();
     if (screen == nullptr) return std::nullopt;
     const QString screenName = screen->objectName();
-    const ControlText* row = nullptr;
     if (screenName == QLatin1String("Form1")) {
-        if (std::optional<AccessibleWords> words = sliderWordsOf(control)) return words;
-        row = rowOf(kSimulationScreen, control.objectName());
-    } else if (screenName == QLatin1String("Form2")) {
-        row = rowOf(kTitleScreen, control.objectName());
+        if (const auto* slider = qobject_cast<const ParameterSlider*>(&control)) {
+            return AccessibleWords{
+                QString::fromUtf8(sliderTextOf(sliderNamed(slider->objectName().toStdString())).name),
+                sliderDescription(*slider)};
+        }
+        if (const auto* box = qobject_cast<const ValueLabel*>(&control)) return valueWordsOf(*box);
+        const ControlText* row = rowOf(kSimulationScreen, control.objectName());
+        if (row == nullptr) return std::nullopt;
+        if (const auto* plot = qobject_cast<const PlotSurface*>(&control)) {
+            return AccessibleWords{QString::fromUtf8(row->name),
+                                   plotDescription(plot->account(), QLocale().decimalPoint())};
+        }
+        return AccessibleWords{QString::fromUtf8(row->name), QString::fromUtf8(row->description)};
     }
-    if (row == nullptr) return std::nullopt;
-    return AccessibleWords{QString::fromUtf8(row->name), QString::fromUtf8(row->description)};
+    if (screenName == QLatin1String("Form2")) {
+        const ControlText* row = rowOf(kTitleScreen, control.objectName());
+        if (row == nullptr) return std::nullopt;
+        return AccessibleWords{QString::fromUtf8(row->name), QString::fromUtf8(row->description)};
+    }
+    return std::nullopt;
+}
+
+QString shownValueOf(const ValueLabel& box)
+{
+    if (const auto* label = std::get_if<ReadoutLabel>(&box.meaning())) {
+        if (!box.wasWritten()) return QStringLiteral("sin resultado todavía");
+        return withUnit(box.text(), rowOf(*label));
+    }
+    return box.text();
 }
 
 void describeSimulationScreen(QWidget& form1)
 {
-    for (const SliderText& text : kSliderTexts) {
-        for (const char* name : {text.slider, sliderNamed(text.slider).echo}) {
-            auto* control = form1.findChild<QWidget*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
-            Q_ASSERT_X(control != nullptr, "describe", name);
-            if (control == nullptr) continue;
-            const std::optional<AccessibleWords> words = sliderWordsOf(*control);
-            if (words) control->setToolTip(words->name + QLatin1Char('\n') + words->description);
+    for (auto* slider : form1.findChildren<ParameterSlider*>(Qt::FindDirectChildrenOnly)) {
+        const SliderText& text = sliderTextOf(sliderNamed(slider->objectName().toStdString()));
+        slider->setToolTip(QString::fromUtf8(text.name) + QLatin1Char('\n') + sliderExplanation(text, *slider));
+    }
+    for (auto* box : form1.findChildren<ValueLabel*>(Qt::FindDirectChildrenOnly)) {
+        const AccessibleWords words = valueWordsOf(*box);
+        QString more;
+        if (const auto* label = std::get_if<ReadoutLabel>(&box->meaning())) {
+            more = QStringLiteral(" %1 en la pantalla, con un decimal.")
+                       .arg(QString::fromUtf8(quantityOf(rowOf(*label)).caption));
         }
+        if (!words.name.isEmpty()) box->setToolTip(words.name + QLatin1Char('\n') + words.description + more);
     }
     setTips(form1, kSimulationScreen);
 }
@@ -263,15 +387,56 @@ void describeTitleScreen(QWidget& form2)
     setTips(form2, kTitleScreen);
 }
 
-QString readoutSummary(const std::array<QString, 8>& captions)
+QString readoutSummary(const std::array<QString, 8>& captions, bool written)
 {
-    // Column by column as the block is read: X, Y, V and O of each projectile.
-    const auto projectile = [&captions](int number, std::size_t first) {
-        return QStringLiteral("proyectil %1, X %2, Y %3, V %4, O %5")
-            .arg(number)
-            .arg(captions.at(first), captions.at(first + 1), captions.at(first + 2), captions.at(first + 3));
+    if (!written) return noResultYet();
+    // Projectile by projectile, as the columns read: each quantity named.
+    const auto projectile = [&captions](int number) {
+        QStringList parts;
+        for (const ReadoutQuantity& quantity : kReadoutQuantities) {
+            const QString& value = captions.at(static_cast<std::size_t>(readoutLabelOf(number, quantity.row)));
+            parts << QString::fromUtf8(quantity.words) + QLatin1Char(' ') + withUnit(value, quantity.row);
+        }
+        return QStringLiteral("Proyectil %1: %2.").arg(number).arg(parts.join(QStringLiteral("; ")));
     };
-    return QStringLiteral("Resultado en el instante final: %1; %2.").arg(projectile(1, 0), projectile(2, 4));
+    return QStringLiteral("Resultado en el instante final. %1 %2").arg(projectile(1), projectile(2));
+}
+
+QString runSentence(const RunOutcome& outcome, const std::array<QString, 8>& captions)
+{
+    switch (outcome.result) {
+    case RunResult::Refused:
+        return refusalSentence(outcome.refused);
+    case RunResult::FrameOnly:
+        return frameOnlySentence(outcome);
+    case RunResult::Drawn:
+        break;
+    }
+    return readoutSummary(captions, true);
+}
+
+QString plotDescription(const std::optional<PlotAccount>& account, const QString& decimalSeparator)
+{
+    if (!account) return QStringLiteral("Vacío: Aceptar dibuja en él.");
+    const std::string separator = decimalSeparator.toStdString();
+    const ScaleNumbers& scale = account->scale;
+    const auto number = [&separator](double value) { return QString::fromStdString(numberText(value, separator)); };
+    QStringList sentences;
+    sentences << QStringLiteral("En horizontal, de %1 a %2; en vertical, de %3 a %4.")
+                     .arg(number(scale.horizontal.front()), number(scale.horizontal.back()),
+                          number(scale.vertical.back()), number(scale.vertical.front()));
+    sentences << QStringLiteral("Números del eje horizontal, de izquierda a derecha: %1.")
+                     .arg(listOf(scale.horizontal, separator));
+    sentences
+        << QStringLiteral("Números del eje vertical, de arriba abajo: %1.").arg(listOf(scale.vertical, separator));
+    const bool traced =
+        account->curves[0].seen || account->curves[0].covered || account->curves[1].seen || account->curves[1].covered;
+    if (!traced) {
+        sentences << QStringLiteral("Ninguna trayectoria.");
+    } else {
+        sentences << curveText(account->curves[0], 1, separator) << curveText(account->curves[1], 2, separator);
+    }
+    return sentences.join(QLatin1Char(' '));
 }
 
 }  // namespace balvento

@@ -19,10 +19,16 @@ void announceNameChange(QWidget* widget)
     QAccessible::updateAccessibility(&renamed);
 }
 
+constexpr int kAway = 20000;
+
 }  // namespace
 
 ReadoutGroup::ReadoutGroup(const std::array<ValueLabel*, 8>& values, const QRect& place, QWidget* parent)
-    : QWidget(parent), values_(values), notice_(new ResultNotice(this))
+    : QWidget(parent), values_(values)
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+      ,
+      notice_(new ResultNotice(new ResultStatus(this)))
+#endif
 {
     setObjectName(QStringLiteral("readoutGroup"));
     setGeometry(place);
@@ -31,17 +37,28 @@ ReadoutGroup::ReadoutGroup(const std::array<ValueLabel*, 8>& values, const QRect
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-QString ReadoutGroup::summary() const
+std::array<QString, 8> ReadoutGroup::captions() const
 {
     std::array<QString, 8> captions;
     for (std::size_t i = 0; i < values_.size(); ++i) captions.at(i) = values_.at(i)->text();
-    return readoutSummary(captions);
+    return captions;
 }
 
-void ReadoutGroup::announce()
+QString ReadoutGroup::summary() const
 {
-    announceNameChange(this);
-    notice_->tell(summary());
+    return readoutSummary(captions(), values_.front()->wasWritten());
+}
+
+void ReadoutGroup::tell(const RunOutcome& outcome)
+{
+    if (outcome.result == RunResult::Drawn) announceNameChange(this);
+    told_ = runSentence(outcome, captions());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(this, told_);
+    QAccessible::updateAccessibility(&announcement);
+#else
+    notice_->tell(told_);
+#endif
 }
 
 void ReadoutGroup::paintEvent(QPaintEvent* /*event*/)
@@ -63,6 +80,15 @@ void ResultNotice::tell(const QString& text)
     announceNameChange(this);
     show();
     hide();
+}
+
+ResultStatus::ResultStatus(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("resultStatus"));
+    // Far above and left of the window: Orca's review of the window passes
+    // over what lies outside the screen, and a status bar that holds the
+    // notice would read "barra de estado" there.
+    setGeometry(-kAway, -kAway, 0, 0);
 }
 
 }  // namespace balvento

@@ -4,6 +4,9 @@
 
 #include <QString>
 #include <QWidget>
+#include <QtGlobal>
+
+#include "run/run.h"
 
 class QPaintEvent;
 
@@ -23,25 +26,38 @@ public:
     // The value labels in the order of ReadoutLabel.
     ReadoutGroup(const std::array<ValueLabel*, 8>& values, const QRect& place, QWidget* parent);
 
-    // The block in one sentence, as the labels show it now.
+    // The block in words, as the labels show it now, or that it holds no
+    // result yet.
     QString summary() const;
 
-    // A run wrote the readout: readers of the group's name learn it changed,
-    // and the notice tells the new values without the focus moving.
-    void announce();
+    // What a press of "Aceptar" did, told without the focus moving: the new
+    // values, or why nothing or only the axes were drawn. Readers of the
+    // group's name learn when it changed.
+    void tell(const RunOutcome& outcome);
+
+    // What the last press told; empty before the first.
+    const QString& told() const noexcept { return told_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    std::array<QString, 8> captions() const;
+
     std::array<ValueLabel*, 8> values_;
+    QString told_;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     ResultNotice* notice_;
+#endif
 };
 
-// What a run told, as a screen reader's notification: a widget without size
-// that shows for a moment and hides again, since a screen reader reads a
-// notification out when it shows. It stays hidden otherwise, so showing the
-// screen again does not tell an old result twice.
+// Before Qt 6.8 there is no announcement for screen readers (Qt 6.4 on
+// Debian 12), so what a run tells is a
+// notification: a widget without size that shows for a moment and hides
+// again, since Orca reads a notification out when it shows. It stays hidden
+// otherwise, so showing the screen again does not tell an old result twice.
+// It sits in a status bar of no size (ResultStatus): Orca 43 says
+// "notificación" before any other notification's words.
 class ResultNotice final : public QWidget {
     Q_OBJECT
 
@@ -53,6 +69,15 @@ public:
 
 private:
     QString text_;
+};
+
+// The status bar of no size that holds the notice, named by what the last
+// press of "Aceptar" told.
+class ResultStatus final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ResultStatus(QWidget* parent);
 };
 
 }  // namespace balvento

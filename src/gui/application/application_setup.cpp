@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QTranslator>
 
+#include "gui/application/accessible_interfaces.h"
 #include "gui/application/qt_spanish.h"
 #include "gui/application/window_frame.h"
 
@@ -28,6 +29,8 @@ void setUpApplication(QTranslator& qtSpanish)
     QFontDatabase::addApplicationFont(QStringLiteral(":/balvento/fonts/LiberationSans-Regular.ttf"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 #endif
+    // Before the first window: a screen reader reads the screens' own words.
+    installAccessibleInterfaces();
 }
 
 }  // namespace balvento

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QRegularExpression>
 
 #include "gui/accessibility/accessible_texts.h"
 #include "gui/accessibility/readout_group.h"
@@ -21,6 +21,8 @@
 #include "gui/widgets/plot_surface.h"
 #include "gui/widgets/text_fit.h"
 #include "gui/widgets/value_label.h"
+#include "run/plot_account.h"
+#include "run/readout_cells.h"
 #include "run/readout_reach.h"
 #include "run/slider_table.h"
 
@@ -39,7 +41,7 @@ struct SliderPlace {
     int echoWidth;
 };
 
-// In reading order, row by row, which is also the order Tab walks them.
+// In reading order, row by row.
 constexpr std::array<SliderPlace, kSliderCount> kSliderPlaces{{
     {"HScroll1", 600, 600, 1800, 615},
     {"HScroll3", 2640, 600, 3840, 615},
@@ -60,11 +62,6 @@ constexpr std::array<SliderPlace, kSliderCount> kSliderPlaces{{
 
 constexpr int kSliderWidth = 975;
 constexpr int kRowHeight = 255;
-
-// The readout's value columns, in twips.
-constexpr int kReadoutFirstX = 720;
-constexpr int kReadoutSecondX = 1620;
-constexpr int kReadoutWidth = 780;
 
 // A caption of the panel or the readout block, places in twips.
 struct CaptionPlace {
@@ -98,11 +95,6 @@ const std::array<CaptionPlace, 19> kCaptions{{
     {"readoutO", "O", 120, 5040, 375, {}},
 }};
 
-QString labelName(int number)
-{
-    return QStringLiteral("Label%1").arg(number);
-}
-
 }  // namespace
 
 Form1::Form1() : Screen(QStringLiteral("Form1"), QSize(10830, 8130), Border::Fixed)
@@ -111,6 +103,7 @@ Form1::Form1() : Screen(QStringLiteral("Form1"), QSize(10830, 8130), Border::Fix
     buildReadout();
     buildCommands();
     picture1_ = new PlotSurface(QStringLiteral("Picture1"), QPoint(pixelsFromTwips(2520), pixelsFromTwips(2520)), this);
+    orderTabStops();
     describeSimulationScreen(*this);
     rescale();
 }
@@ -170,37 +163,19 @@ void Form1::colourCaptions()
 
 void Form1::buildReadout()
 {
-    struct ReadoutPlace {
-        int number;
-        int x;
-        int y;
-        int width;
-    };
-    // In the order of ReadoutLabel. The layout's boxes (615 and 735 twips
-    // wide, projectile 2's at x 1560) do not hold "-7510,0" at the screen's
-    // own size; both columns are 780 wide, and projectile 2's stands further
-    // right, in the gap before the plot.
-    constexpr std::array<ReadoutPlace, 8> kPlaces{{
-        {27, kReadoutFirstX, 3600, kReadoutWidth},
-        {28, kReadoutFirstX, 4080, kReadoutWidth},
-        {29, kReadoutFirstX, 4560, kReadoutWidth},
-        {30, kReadoutFirstX, 5040, kReadoutWidth},
-        {35, kReadoutSecondX, 3600, kReadoutWidth},
-        {36, kReadoutSecondX, 4080, kReadoutWidth},
-        {37, kReadoutSecondX, 4560, kReadoutWidth},
-        {38, kReadoutSecondX, 5040, kReadoutWidth},
-    }};
     std::array<ValueLabel*, 8> labels{};
-    for (std::size_t i = 0; i < kPlaces.size(); ++i) {
-        const ReadoutPlace& place = kPlaces.at(i);
-        labels.at(i) =
-            new ValueLabel(labelName(place.number), rectFromTwips(place.x, place.y, place.width, kRowHeight), this);
-        Screen::place(labels.at(i), QRect(place.x, place.y, place.width, kRowHeight));
+    for (const ReadoutCell& cell : kReadoutCells) {
+        ValueLabel*& label = labels.at(static_cast<std::size_t>(cell.label));
+        label = new ValueLabel(QString::fromUtf8(cell.name),
+                               rectFromTwips(cell.x, cell.y, cell.width, kReadoutBoxHeight), this);
+        label->standFor(cell.label);
+        Screen::place(label, QRect(cell.x, cell.y, cell.width, kReadoutBoxHeight));
     }
     readout_ = std::make_unique<LabelReadout>(labels);
     // The whole block, captions included, with room for the focus frame
     // above, below and to the right.
-    const QRect block(120, 3060, kReadoutSecondX + kReadoutWidth + 60 - 120, 2295);
+    const ReadoutCell& rightmost = kReadoutCells.back();
+    const QRect block(120, 3060, rightmost.x + rightmost.width + 60 - 120, 2295);
     readoutGroup_ = new ReadoutGroup(labels, rectFromTwips(block, 1.0), this);
     Screen::place(readoutGroup_, block);
 }
@@ -211,26 +186,25 @@ void Form1::buildCommands()
                                   rectFromTwips(480, 6000, 1455, 375), this);
     place(command1_, QRect(480, 6000, 1455, 375));
     setDefaultButton(command1_);
-    connect(command1_, &QPushButton::clicked, this, [this] {
-        if (runSimulation() == RunResult::Drawn) readoutGroup_->announce();
-    });
+    connect(command1_, &QPushButton::clicked, this, [this] { readoutGroup_->tell(runSimulation()); });
 
     command4_ = new CommandButton(QStringLiteral("Command4"), QStringLiteral("Regresar"),
                                   rectFromTwips(480, 6960, 1455, 375), this);
     place(command4_, QRect(480, 6960, 1455, 375));
     connect(command4_, &QPushButton::clicked, this, &Form1::returnRequested);
+}
 
-    // Tab walks the sliders row by row, left to right, then the two commands.
+void Form1::orderTabStops()
+{
+    // The sliders row by row, left to right, the two commands, then the
+    // readout and the plot, to be read again.
     QWidget* previous = nullptr;
-    for (const SliderPlace& place : kSliderPlaces) {
-        QWidget* slider = sliders_.at(static_cast<std::size_t>(&sliderNamed(place.slider) - kSliders.data()));
-        if (previous != nullptr) setTabOrder(previous, slider);
-        previous = slider;
+    for (const char* name : kTabOrder) {
+        auto* stop = findChild<QWidget*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+        Q_ASSERT_X(stop != nullptr, "tab order", name);
+        if (previous != nullptr && stop != nullptr) setTabOrder(previous, stop);
+        previous = stop;
     }
-    setTabOrder(previous, command1_);
-    setTabOrder(command1_, command4_);
-    // Then the readout, to be read again.
-    setTabOrder(command4_, readoutGroup_);
 }
 
 RunInputs Form1::runInputs() const
@@ -240,11 +214,21 @@ RunInputs Form1::runInputs() const
     return runInputsOf(values);
 }
 
-RunResult Form1::runSimulation()
+RunOutcome Form1::runSimulation()
 {
     // The user's own decimal separator; the core never groups digits.
     const std::string separator = QLocale().decimalPoint().toStdString();
-    return balvento::runSimulation(runInputs(), *picture1_, *readout_, separator);
+    PlotListener listener;
+    const RunOutcome outcome = balvento::runSimulation(runInputs(), *picture1_, *readout_, separator, &listener);
+    if (outcome.result != RunResult::Refused) {
+        // What the curves look like now that both are drawn: where the red
+        // one covers the blue, the blue does not show.
+        picture1_->showAccount(listener.account(
+            outcome.box, [this](SurfacePoint at, Rgb colour) { return picture1_->shows(at, colour); }));
+        QAccessibleEvent described(picture1_, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
+    }
+    return outcome;
 }
 
 void Form1::fitTexts()
@@ -254,7 +238,7 @@ void Form1::fitTexts()
     for (std::size_t i = 0; i < kSliders.size(); ++i) {
         QStringList shapes;
         for (const int end : {kSliders.at(i).range.minimum, kSliders.at(i).range.maximum}) {
-            shapes << QString::number(end).replace(QRegularExpression(QStringLiteral("[0-9]")), QStringLiteral("D"));
+            shapes << QString::fromStdString(shapeOf(std::to_string(end)));
         }
         echoes.push_back({echoes_.at(i), shapes});
     }

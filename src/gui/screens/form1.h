@@ -48,7 +48,7 @@ protected:
 private:
     // "Aceptar": one run on a snapshot of the sliders, on this thread, from
     // start to end.
-    RunResult runSimulation();
+    RunOutcome runSimulation();
 
     void buildPanel();
     // The coloured captions in the colours the palette calls for
@@ -57,6 +57,8 @@ private:
     void colourCaptions();
     void buildReadout();
     void buildCommands();
+    // Tab walks the stops of kTabOrder.
+    void orderTabStops();
     // Every number the readout and the echoes can show fits its box whole, in
     // the screen's font; only a font whose digits are unusually wide for its
     // size is made smaller, as far as the widest number needs, and the

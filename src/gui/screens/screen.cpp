@@ -38,9 +38,6 @@ constexpr int kMarginTwips = 120;
 
 Screen::Screen(const QString& name, QSize outerTwips, Border border) : outerTwips_(outerTwips), border_(border)
 {
-    // Before the first accessible interface of the window or its controls is
-    // asked for, which setting the caption already does.
-    useAccessibleInterfaces();
     setObjectName(name);
     dressWindow(*this);
 
@@ -59,7 +56,12 @@ Screen::Screen(const QString& name, QSize outerTwips, Border border) : outerTwip
 
 void Screen::setVisible(bool visible)
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
+    // Qt 6.4 never tells that a window became visible (renewAccessibleObjects()).
+    // Qt 6.8 is not yet tried without this, so it stays for every Qt the
+    // program builds with.
     if (visible && !isVisible()) renewAccessibleObjects(*this);
+#endif
     QWidget::setVisible(visible);
 }
 

@@ -2,14 +2,11 @@
 
 #include <QPainter>
 
-#include "gui/accessibility/screen_accessibility.h"
-
 namespace balvento {
 
 EmblemView::EmblemView(const QString& name, const QRect& place, QWidget* parent)
     : QWidget(parent), picture_(QStringLiteral(":/balvento/emblem.png"))
 {
-    useAccessibleInterfaces();
     setObjectName(name);
     setGeometry(place);
 }

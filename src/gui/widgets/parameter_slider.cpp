@@ -34,6 +34,7 @@ ParameterSlider::ParameterSlider(const QString& name, SliderRange range, const Q
 
 void ParameterSlider::echoInto(ValueLabel* label)
 {
+    label->standFor(&sliderNamed(objectName().toStdString()));
     connect(this, &QScrollBar::valueChanged, label, [label](int value) { label->showValue(QString::number(value)); });
 }
 

@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <QPen>
 
-#include "gui/accessibility/screen_accessibility.h"
 #include "gui/widgets/contrast.h"
+#include "gui/widgets/focus_frame.h"
 
 namespace balvento {
 namespace {
@@ -45,7 +45,6 @@ DeviceSpan deviceSpan(int p, qreal ratio)
 
 PlotSurface::PlotSurface(const QString& name, const QPoint& topLeft, QWidget* parent) : QFrame(parent)
 {
-    useAccessibleInterfaces();
     setObjectName(name);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     keepLight();
@@ -53,6 +52,24 @@ PlotSurface::PlotSurface(const QString& name, const QPoint& topLeft, QWidget* pa
     setGeometry(QRect(topLeft, kInterior + QSize(2 * border, 2 * border)));
     setFixedSize(size());
     raster_ = blankRaster();
+    // A stop of the Tab key, for a screen reader to read what the plot shows.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void PlotSurface::showAccount(const PlotAccount& account)
+{
+    account_ = account;
+}
+
+bool PlotSurface::shows(SurfacePoint at, Rgb colour) const
+{
+    const int column = surfacePixel(at.x, twipsPerPixel_);
+    const int row = surfacePixel(at.y, twipsPerPixel_);
+    if (column < 0 || row < 0 || column >= interior_.width() || row >= interior_.height()) return false;
+    // The first device pixel of the surface pixel: a point fills them all.
+    const qreal ratio = raster_.devicePixelRatio();
+    const QRgb pixel = raster_.pixel(deviceSpan(column, ratio).first, deviceSpan(row, ratio).first);
+    return pixel == qRgb(colour.r, colour.g, colour.b);
 }
 
 QRect PlotSurface::extentAt(double scale, const QPoint& topLeft) const
@@ -133,11 +150,16 @@ void PlotSurface::paintEvent(QPaintEvent* event)
     const QRect interior = contentsRect();
     const auto inward = [ratio](int edge) { return std::ceil(edge * ratio) / ratio; };
     const auto outward = [ratio](int edge) { return std::floor(edge * ratio) / ratio; };
-    QPainter painter(this);
-    painter.setClipRect(
-        QRectF(QPointF(inward(interior.left()), inward(interior.top())),
-               QPointF(outward(interior.left() + interior.width()), outward(interior.top() + interior.height()))));
-    painter.drawImage(interior.topLeft(), raster_);
+    {
+        QPainter painter(this);
+        painter.setClipRect(
+            QRectF(QPointF(inward(interior.left()), inward(interior.top())),
+                   QPointF(outward(interior.left() + interior.width()), outward(interior.top() + interior.height()))));
+        painter.drawImage(interior.topLeft(), raster_);
+    }
+    // A keyboard user must see that the plot has the focus, as the readout
+    // block shows it.
+    paintFocusFrame(*this);
 }
 
 // Inlined into paintPoint() whatever the compiler would choose: called for

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QFrame>
@@ -9,6 +10,7 @@
 
 #include "gui/application/twips.h"
 #include "plot/plot_canvas.h"
+#include "run/plot_account.h"
 
 namespace balvento {
 
@@ -44,6 +46,15 @@ public:
 
     // What the surface shows, for the screenshots and the tests.
     const QImage& raster() const noexcept { return raster_; }
+
+    // Whether a point drawn in the colour still shows: no later drawing took
+    // its pixel.
+    bool shows(SurfacePoint at, Rgb colour) const;
+
+    // What the last run that drew put on the surface, in a student's terms;
+    // none before the first such run.
+    void showAccount(const PlotAccount& account);
+    const std::optional<PlotAccount>& account() const noexcept { return account_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -98,6 +109,7 @@ private:
     void drawTextOnRaster(SurfacePoint at, const QString& text);
 
     QImage raster_;
+    std::optional<PlotAccount> account_;
     std::vector<Stroke> strokes_;  // since the last clear, in the order drawn
     std::vector<Dot> dots_;        // since the last clear, in the order drawn
     bool keptLight_ = false;       // the palette is the surface's own light one

@@ -26,6 +26,7 @@ void ValueLabel::showValue(const QString& text)
 {
     // A label without an accessible name of its own tells a listening screen
     // reader that its name changed with its text.
+    written_ = true;
     setText(text);
 }
 

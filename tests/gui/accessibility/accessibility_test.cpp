@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "gui/accessibility/readout_group.h"
+#include "gui/application/accessible_interfaces.h"
 #include "gui/gui_support.h"
 #include "gui/screens/form1.h"
 #include "gui/screens/form2.h"
@@ -31,6 +32,7 @@ using balvento::RunInputs;
 using balvento::ValueLabel;
 using balvento::testing::child;
 using balvento::testing::kReadoutLabels;
+using balvento::testing::readoutOf;
 using balvento::testing::setSliders;
 
 namespace {
@@ -77,6 +79,12 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // As the program does at start-up, before any window.
+        balvento::installAccessibleInterfaces();
+    }
+
     void slidersSayWhatTheyAreTheirRangeAndSteps_data()
     {
         QTest::addColumn<QString>("slider");
@@ -145,13 +153,18 @@ private slots:
         QAccessibleInterface* reader = accessibleOf(bar);
         QCOMPARE(reader->role(), QAccessible::Slider);
         QCOMPARE(reader->text(QAccessible::Name), name);
+        // One short sentence: the range and the arrows' step.
         const QString description = reader->text(QAccessible::Description);
-        QVERIFY2(description.startsWith(caption), qPrintable(description));
-        QVERIFY(description.contains(QStringLiteral("Números enteros ") + range + QLatin1Char('.')));
-        QVERIFY(description.contains(QStringLiteral("Flechas: ") + steps));
-        QVERIFY(description.contains(QStringLiteral("Rueda del ratón o Ctrl+flechas: de uno en uno.")));
-        // Hovering tells a student the same.
-        QCOMPARE(bar->toolTip(), name + QLatin1Char('\n') + description);
+        QCOMPARE(description,
+                 QStringLiteral("%1; las flechas, %2.")
+                     .arg(QString(range).replace(0, 1, QLatin1Char('D')), steps.section(QLatin1Char(';'), 0, 0)));
+        // Hovering tells a student more: what the caption stands for and
+        // every way it moves.
+        const QString tip = bar->toolTip();
+        QVERIFY2(tip.startsWith(name + QLatin1Char('\n') + caption), qPrintable(tip));
+        QVERIFY(tip.contains(QStringLiteral("Números enteros ") + range + QLatin1Char('.')));
+        QVERIFY(tip.contains(QStringLiteral("Flechas: ") + steps));
+        QVERIFY(tip.contains(QStringLiteral("Rueda del ratón o Ctrl+flechas: de uno en uno.")));
 
         // Its value, range and small step, as the keys move it.
         QAccessibleValueInterface* value = reader->valueInterface();
@@ -228,14 +241,14 @@ private slots:
                 << QString::fromUtf8(said) << QString::fromLatin1(tip);
         };
         row("Form1", "Form1", "Balvento. Tesmorel.", "Pantalla de simulación", "");
-        row("Form1", "Label27", "Posición horizontal X del proyectil 1 en el instante final", "Aceptar", "name");
-        row("Form1", "Label28", "Altura Y del proyectil 1 en el instante final", "un decimal", "name");
-        row("Form1", "Label29", "Rapidez V del proyectil 1 en el instante final", "un decimal", "name");
-        row("Form1", "Label30", "Dirección O del movimiento del proyectil 1 en el instante final", "En grados", "name");
-        row("Form1", "Label35", "Posición horizontal X del proyectil 2 en el instante final", "un decimal", "name");
-        row("Form1", "Label36", "Altura Y del proyectil 2 en el instante final", "un decimal", "name");
-        row("Form1", "Label37", "Rapidez V del proyectil 2 en el instante final", "un decimal", "name");
-        row("Form1", "Label38", "Dirección O del movimiento del proyectil 2 en el instante final", "En grados", "name");
+        row("Form1", "Label27", "Posición horizontal del proyectil 1 en el instante final", "Aceptar", "name");
+        row("Form1", "Label28", "Altura del proyectil 1 en el instante final", "Aceptar", "name");
+        row("Form1", "Label29", "Rapidez del proyectil 1 en el instante final", "Aceptar", "name");
+        row("Form1", "Label30", "Dirección del proyectil 1 en el instante final", "Aceptar", "name");
+        row("Form1", "Label35", "Posición horizontal del proyectil 2 en el instante final", "Aceptar", "name");
+        row("Form1", "Label36", "Altura del proyectil 2 en el instante final", "Aceptar", "name");
+        row("Form1", "Label37", "Rapidez del proyectil 2 en el instante final", "Aceptar", "name");
+        row("Form1", "Label38", "Dirección del proyectil 2 en el instante final", "Aceptar", "name");
         row("Form1", "captionTo", "to: tiempo de lanzamiento", "columna", "name");
         row("Form1", "captionXo", "Xo: posición horizontal de lanzamiento", "columna", "name");
         row("Form1", "captionYo", "Yo: altura de lanzamiento", "columna", "name");
@@ -245,24 +258,24 @@ private slots:
         row("Form1", "captionC1", "C1: coeficiente de resistencia del aire del proyectil 1", "control", "name");
         row("Form1", "captionC2", "C2: coeficiente de resistencia del aire del proyectil 2", "control", "name");
         row("Form1", "captionT", "t: tiempo final, común a los dos proyectiles", "control", "name");
-        row("Form1", "rowMarkerFirst", "Fila del proyectil 1", "azul", "name");
-        row("Form1", "rowMarkerSecond", "Fila del proyectil 2", "roja", "name");
+        row("Form1", "rowMarkerFirst", "Fila del proyectil 1", "Azul", "name");
+        row("Form1", "rowMarkerSecond", "Fila del proyectil 2", "Roja", "name");
         row("Form1", "rowMarkerFirstLower", "Fila de la masa y la resistencia del proyectil 1", "C2 y t", "name");
         row("Form1", "rowMarkerSecondLower", "Fila de la masa del proyectil 2", "Roja", "name");
-        row("Form1", "readoutFirst", "Columna del proyectil 1", "instante final", "name");
-        row("Form1", "readoutSecond", "Columna del proyectil 2", "instante final", "name");
-        row("Form1", "readoutX", "X: posición horizontal", "instante final", "name");
-        row("Form1", "readoutY", "Y: altura", "instante final", "name");
-        row("Form1", "readoutV", "V: rapidez", "instante final", "name");
-        row("Form1", "readoutO", "O: dirección del movimiento, en grados", "instante final", "name");
-        row("Form1", "readoutGroup", "Resultado en el instante final", "después de Regresar", "");
+        row("Form1", "readoutFirst", "Columna del proyectil 1", "Azul", "name");
+        row("Form1", "readoutSecond", "Columna del proyectil 2", "Roja", "name");
+        row("Form1", "readoutX", "Fila de la posición horizontal", "X en la pantalla", "name");
+        row("Form1", "readoutY", "Fila de la altura", "Y en la pantalla", "name");
+        row("Form1", "readoutV", "Fila de la rapidez", "V en la pantalla", "name");
+        row("Form1", "readoutO", "Fila de la dirección del movimiento", "grados", "name");
+        row("Form1", "readoutGroup", "Todavía no hay resultado", "instante final", "");
         row("Form1", "Command1", "Aceptar", "Dibuja el vuelo", "description");
         row("Form1", "Command4", "Regresar", "pantalla de título", "description");
-        row("Form1", "Picture1", "Gráfico de las trayectorias", "azul", "");
+        row("Form1", "Picture1", "Gráfico de las trayectorias", "Vacío", "");
         row("Form2", "Form2", "Balvento. Tesmorel.", "Pantalla de título", "");
-        row("Form2", "Image1", "Emblema de Balvento", "dos proyectiles", "");
+        row("Form2", "Image1", "Emblema de Balvento", "Dos proyectiles", "");
         row("Form2", "Label2", "Corvanel", "fabricante", "");
-        row("Form2", "Label1", "Balvento", "simula el vuelo", "");
+        row("Form2", "Label1", "Balvento", "El programa", "");
         row("Form2", "Label3", "Tesmorel", "autor", "");
         row("Form2", "Command1", "Continuar", "pantalla de simulación", "description");
         row("Form2", "Command2", "Salir", "Cierra el programa", "description");
@@ -281,22 +294,27 @@ private slots:
         QVERIFY(widget != nullptr);
 
         QAccessibleInterface* reader = accessibleOf(widget);
-        // A value box's name goes on with the value, the group's with the readout.
+        // A readout box's name goes on with its value, none before any run;
+        // the group's name is the readout.
         const QString read = reader->text(QAccessible::Name);
         if (qobject_cast<ValueLabel*>(widget) != nullptr) {
-            QCOMPARE(read, name + QStringLiteral(": ") + qobject_cast<ValueLabel*>(widget)->text());
+            QCOMPARE(read, name + QStringLiteral(": sin resultado todavía"));
         } else if (qobject_cast<ReadoutGroup*>(widget) != nullptr) {
-            QVERIFY2(read.startsWith(name + QStringLiteral(": ")), qPrintable(read));
+            QVERIFY2(read.startsWith(name), qPrintable(read));
         } else {
             QCOMPARE(read, name);
         }
         const QString description = reader->text(QAccessible::Description);
         QVERIFY2(description.contains(said), qPrintable(description));
+        // One short sentence; the tooltip may say more after it.
+        QVERIFY2(description.count(QLatin1Char('.')) <= 1 && !description.contains(QLatin1Char('\n')),
+                 qPrintable(description));
         if (tip == QLatin1String("name")) {
-            QCOMPARE(widget->toolTip(), name + QLatin1Char('\n') + description);
+            QVERIFY2(widget->toolTip().startsWith(name + QLatin1Char('\n') + description),
+                     qPrintable(widget->toolTip()));
         } else if (tip == QLatin1String("description")) {
             // A button shows its name already.
-            QCOMPARE(widget->toolTip(), description);
+            QVERIFY2(widget->toolTip().startsWith(description), qPrintable(widget->toolTip()));
         } else {
             QCOMPARE(widget->toolTip(), QString());
         }
@@ -377,73 +395,112 @@ private slots:
     void readoutIsOneGroupNamedByItsValues()
     {
         Form1 form;
-        setSliders(form, kDrawn);
-        QTest::mouseClick(child<QPushButton>(&form, "Command1"), Qt::LeftButton);
-        QStringList shown;
-        for (const char* name : kReadoutLabels) {
-            auto* label = child<ValueLabel>(&form, name);
-            QVERIFY(label != nullptr);
-            QVERIFY(label->text() != QStringLiteral("0"));
-            QVERIFY(accessibleOf(label)->text(QAccessible::Name).endsWith(QStringLiteral(": ") + label->text()));
-            shown << label->text();
-        }
-        // Projectile by projectile, X, Y, V and O, as the columns read.
         auto* group = child<ReadoutGroup>(&form, "readoutGroup");
         QVERIFY(group != nullptr);
         QAccessibleInterface* reader = accessibleOf(group);
         QCOMPARE(reader->role(), QAccessible::Grouping);
         QVERIFY(reader->state().focusable);
-        QCOMPARE(reader->text(QAccessible::Name),
-                 QStringLiteral("Resultado en el instante final: proyectil 1, X %1, Y %2, V %3, O %4; "
-                                "proyectil 2, X %5, Y %6, V %7, O %8.")
-                     .arg(shown.at(0), shown.at(1), shown.at(2), shown.at(3), shown.at(4), shown.at(5), shown.at(6),
-                          shown.at(7)));
+        // Before any run: no result, not eight zeros.
+        const QString before = reader->text(QAccessible::Name);
+        QVERIFY2(!before.contains(QLatin1Char('0')), qPrintable(before));
+        setSliders(form, kDrawn);
+        QTest::mouseClick(child<QPushButton>(&form, "Command1"), Qt::LeftButton);
+        const QString read = reader->text(QAccessible::Name);
+        // Every value, projectile by projectile, each after the words of
+        // its quantity, as the box reads it; no letter of the captions.
+        qsizetype at = 0;
+        for (const balvento::ReadoutCell& cell : balvento::kReadoutCells) {
+            auto* label = child<ValueLabel>(&form, cell.name);
+            QVERIFY(label != nullptr);
+            QVERIFY(label->text() != QStringLiteral("0"));
+            const QString box = accessibleOf(label)->text(QAccessible::Name);
+            const QString value = box.section(QStringLiteral(": "), 1);
+            QVERIFY2(value.startsWith(label->text()), qPrintable(box));
+            const QString said = QString::fromUtf8(balvento::quantityOf(cell.row).words) + QLatin1Char(' ') + value;
+            at = read.indexOf(said, at);
+            QVERIFY2(at >= 0, qPrintable(read + QStringLiteral(" lacks ") + said));
+        }
+        for (const balvento::ReadoutQuantity& quantity : balvento::kReadoutQuantities) {
+            QVERIFY(!read.contains(QLatin1Char(' ') + QString::fromUtf8(quantity.caption) + QLatin1Char(' ')));
+        }
         // It covers the block and leaves the mouse to the labels underneath.
         for (const char* name : kReadoutLabels)
             QVERIFY(group->geometry().contains(child<QWidget>(&form, name)->geometry()));
         QVERIFY(group->testAttribute(Qt::WA_TransparentForMouseEvents));
     }
 
-    void resultIsToldAfterARunThatWritesTheReadout_data()
+    void everyAceptarIsTold_data()
     {
-        QTest::addColumn<RunInputs>("first");
-        QTest::addColumn<RunInputs>("second");
-        QTest::addColumn<int>("told");
-        const RunInputs refused{launch(0, 0, 0, 20, 45), launch(0, 0, 0, 0, 0), 0};
+        QTest::addColumn<RunInputs>("run");
+        QTest::addColumn<QString>("says");  // words the sentence holds
+        QTest::addColumn<bool>("writes");   // the readout
+        QTest::newRow("drawn") << kDrawn << "Resultado" << true;
+        QTest::newRow("refused: both launched at the end time")
+            << RunInputs{launch(0, 0, 0, 20, 45), launch(0, 0, 0, 0, 0), 0} << "los dos proyectiles" << false;
+        QTest::newRow("refused: projectile 2 launched at the end time")
+            << RunInputs{launch(0, 0, 0, 20, 45), launch(3, 0, 0, 20, 45), 3} << "el proyectil 2" << false;
+        QTest::newRow("refused: no width")
+            << RunInputs{launch(0, 5, 0, 0, 0), launch(0, 5, 0, 0, 0), 4} << "anchura" << false;
         // Resistance without mass: the frame is drawn, the readout stays.
-        const RunInputs frameOnly{launch(0, 0, 0, 20, 45, 0, 10), launch(0, 0, 0, 30, 30), 5};
-        QTest::newRow("drawn") << kDrawn << refused << 1;
-        QTest::newRow("drawn twice alike") << kDrawn << kDrawn << 2;
-        QTest::newRow("refused") << refused << refused << 0;
-        QTest::newRow("frame only") << frameOnly << frameOnly << 0;
+        QTest::newRow("frame only") << RunInputs{launch(0, 0, 0, 20, 45, 0, 10), launch(0, 0, 0, 30, 30), 5}
+                                    << "el proyectil 1" << false;
     }
 
-    void resultIsToldAfterARunThatWritesTheReadout()
+    void everyAceptarIsTold()
     {
-        QFETCH(RunInputs, first);
-        QFETCH(RunInputs, second);
-        QFETCH(int, told);
+        QFETCH(RunInputs, run);
+        QFETCH(QString, says);
+        QFETCH(bool, writes);
         Form1 form;
         QVERIFY(showActive(form));
-        auto* notice = child<ResultNotice>(&form, "resultNotice");
-        QVERIFY(notice != nullptr);
-        ShowCounter shows(notice);
-        QAccessibleInterface* reader = accessibleOf(notice);
-        QCOMPARE(reader->role(), QAccessible::Notification);
+        auto* group = child<ReadoutGroup>(&form, "readoutGroup");
         // Enter on a slider presses "Aceptar" and leaves the focus where it is.
         QWidget* focused = child<QWidget>(&form, "HScroll14");
         focused->setFocus(Qt::TabFocusReason);
-        for (const RunInputs& run : {first, second}) {
-            setSliders(form, run);
-            QTest::keyClick(focused, Qt::Key_Return);
-        }
-        // Shown for a moment each time: a screen reader reads it as it shows.
-        QCOMPARE(shows.shown, told);
+        setSliders(form, run);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        auto* notice = child<ResultNotice>(&form, "resultNotice");
+        QVERIFY(notice != nullptr);
+        ShowCounter shows(notice);
+        QCOMPARE(accessibleOf(notice)->role(), QAccessible::Notification);
+        // In a status bar: a screen reader reads it without its role.
+        QCOMPARE(accessibleOf(notice)->parent()->role(), QAccessible::StatusBar);
+#endif
+        QTest::keyClick(focused, Qt::Key_Return);
+        QTest::keyClick(focused, Qt::Key_Return);
+        const QString told = group->told();
+        QVERIFY2(told.contains(says), qPrintable(told));
+        QCOMPARE(readoutOf(form) != QStringList(8, QStringLiteral("0")), writes);
+        // A run that writes the readout tells what the readout group reads.
+        QCOMPARE(told == accessibleOf(group)->text(QAccessible::Name), writes);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        // Shown for a moment at each press: a screen reader reads it as it shows.
+        QCOMPARE(shows.shown, 2);
         QVERIFY(notice->isHidden());
-        const QString summary = accessibleOf(child<QWidget>(&form, "readoutGroup"))->text(QAccessible::Name);
-        QCOMPARE(reader->text(QAccessible::Name), told > 0 ? summary : QString());
+        QCOMPARE(accessibleOf(notice)->text(QAccessible::Name), told);
+#endif
         // Told without the focus moving.
         QCOMPARE(QApplication::focusWidget(), focused);
+    }
+
+    void plotIsAStopThatSaysWhatItShows()
+    {
+        Form1 form;
+        QWidget* plot = child<QWidget>(&form, "Picture1");
+        QAccessibleInterface* reader = accessibleOf(plot);
+        QVERIFY(reader->state().focusable);
+        QVERIFY(plot->focusPolicy() & Qt::TabFocus);
+        const QString empty = reader->text(QAccessible::Description);
+        setSliders(form, kDrawn);
+        QTest::mouseClick(child<QPushButton>(&form, "Command1"), Qt::LeftButton);
+        const QString drawn = reader->text(QAccessible::Description);
+        QVERIFY(drawn != empty);
+        // A refused run leaves the plot, and what it says, as they were.
+        setSliders(form, RunInputs{launch(0, 0, 0, 20, 45), launch(0, 0, 0, 0, 0), 0});
+        QTest::mouseClick(child<QPushButton>(&form, "Command1"), Qt::LeftButton);
+        QCOMPARE(reader->text(QAccessible::Description), drawn);
+        // The name stays what it is.
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Gráfico de las trayectorias"));
     }
 
     void defaultButtonsAreAnnouncedAsDefault()

@@ -2,8 +2,11 @@
 """A whole session with Balvento through the accessibility bus only, as a
 screen reader drives it: the title screen, "Continuar", the sliders set
 through their values, "Aceptar" and the notification that tells the result,
-a run that is refused and stays silent, the readout group, "Regresar" and
-"Continuar" again, and "Salir".
+the teachers' guide's activities run step by step (each press told: the
+result, why a refused run drew nothing, or that only the axes were drawn;
+the plot described with the guide's scale numbers and each curve's start,
+highest point and end), the readout group, "Regresar" and "Continuar" again,
+and "Salir".
 
 Like a screen reader, this client runs the accessibility main loop, so that
 libatspi keeps what it has read and updates it only from the events it
@@ -15,6 +18,7 @@ Usage: atspi_session_test.py PATH-TO-BALVENTO
 """
 
 import os
+import re
 import sys
 import time
 
@@ -50,9 +54,46 @@ SLIDERS = [
 ]
 
 # The readout's value labels, as the block reads: X, Y, V and O of each.
-READOUT = [f"{what} del proyectil {n} en el instante final"
-           for n in (1, 2)
-           for what in ("Posición horizontal X", "Altura Y", "Rapidez V", "Dirección O del movimiento")]
+QUANTITIES = ("posición horizontal", "altura", "rapidez", "dirección")
+READOUT = [f"{what.capitalize()} del proyectil {n} en el instante final" for n in (1, 2) for what in QUANTITIES]
+NO_RESULT = "sin resultado todavía"
+PLOT = "Gráfico de las trayectorias"
+
+# The guide's activities, which docs_tests checks against the core.
+ACTIVITIES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "docs", "actividades.txt")
+# The activities run here: two drawn steps, a refused one, one with the axes alone.
+RUN_ACTIVITIES = ("resistencia", "retraso", "cociente")
+FIELDS = ("to", "Xo", "Yo", "Vo", "Oo", "m", "C")
+
+
+def activities():
+    """name -> steps, each a dict: sliders (15 values), result, readout (8), y-scale, x-scale."""
+    found, steps = {}, None
+    for line in open(ACTIVITIES, encoding="utf-8"):
+        words = line.split("#")[0].split()
+        if not words:
+            continue
+        if words[0] == "activity":
+            steps = found.setdefault(words[1], [])
+        elif words[0] == "step":
+            steps.append({"sliders": [None] * 15, "readout": [None] * 8})
+        elif words[0] in ("first", "second") and words[1] == "to":
+            values = dict(zip(words[1::2], words[2::2]))
+            at = 0 if words[0] == "first" else 7
+            for i, field in enumerate(FIELDS):
+                steps[-1]["sliders"][at + i] = int(values[field])
+        elif words[0] == "t":
+            steps[-1]["sliders"][14] = int(words[1])
+        elif words[0] == "result":
+            steps[-1]["result"] = words[1]
+        elif words[0] == "readout":
+            values = dict(zip(words[2::2], words[3::2]))
+            at = 0 if words[1] == "first" else 4
+            for i, quantity in enumerate("XYVO"):
+                steps[-1]["readout"][at + i] = values[quantity]
+        elif words[0] in ("y-scale", "x-scale"):
+            steps[-1][words[0]] = words[1:]
+    return found
 
 NAME_EVENTS = ("object:property-change:accessible-name", "object:property-change:accessible-description")
 # Qt sends value changes only to a listener that asked for them by name.
@@ -281,6 +322,8 @@ class Session:
         check(not hidden, f"{what}: not showing and visible: {hidden}")
 
     def readout_values(self, window):
+        """What the eight value labels hold, as read after their names (the
+        direction with its unit)."""
         values = []
         for meaning in READOUT:
             labels = [o for o in self.descendants(window)
@@ -291,9 +334,11 @@ class Session:
 
     @staticmethod
     def summary(values):
-        first = "proyectil 1, X {}, Y {}, V {}, O {}".format(*values[:4])
-        second = "proyectil 2, X {}, Y {}, V {}, O {}".format(*values[4:])
-        return f"Resultado en el instante final: {first}; {second}."
+        """The readout in words, as the readout group and the notice say it."""
+        if values == [NO_RESULT] * 8:
+            return "Todavía no hay resultado: Aceptar lo calcula."
+        said = ["; ".join(f"{q} {v}" for q, v in zip(QUANTITIES, values[at:at + 4])) for at in (0, 4)]
+        return f"Resultado en el instante final. Proyectil 1: {said[0]}. Proyectil 2: {said[1]}."
 
     def check_title_screen(self, title):
         self.check_frame(title, TITLE_SCREEN)
@@ -312,16 +357,87 @@ class Session:
             value = slider.queryValue()
             check((value.minimumValue, value.maximumValue, value.minimumIncrement) == (minimum, maximum, step),
                   f"{name!r}: {value.minimumValue}..{value.maximumValue} by {value.minimumIncrement}")
-            check(slider.description.startswith(("to ", "Xo ", "Yo ", "Vo ", "Oo ", "m ", "C1 ", "C2 ", "t ")),
+            # One short sentence: the range and the arrows' step.
+            check(slider.description == f"De {minimum} a {maximum}; las flechas, de {step} en {step}.",
                   f"{name!r}: description {slider.description!r}")
             self.checks += 1
-        # The notification repeats what the readout group says, on purpose.
-        names = [o.name for o in self.descendants(window) if o.name and o.getRoleName() != "notification"]
+        # The notification and its status bar repeat what the readout group
+        # says, on purpose.
+        names = [o.name for o in self.descendants(window)
+                 if o.name and o.getRoleName() not in ("notification", "status bar")]
         doubled = sorted({n for n in names if names.count(n) > 1})
         check(not doubled, f"names that say nothing of what they are: {doubled}")
         group = self.find(window, "panel", self.summary(self.readout_values(window)))
         check("focusable" in self.states(group), "the readout group takes no focus")
         check(group.description, "the readout group has no description")
+        self.checks += 2
+
+    def curves(self, description):
+        """Each curve's six numbers: start, highest point and end, x then y."""
+        number = r"(-?\d+\.\d)"
+        found = {}
+        for projectile in (1, 2):
+            match = re.search(rf"Proyectil {projectile}\b[^.]*?{number}[^\d-]+{number}[^\d-]+{number}[^\d-]+"
+                              rf"{number}[^\d-]+{number}[^\d-]+{number}", description)
+            found[projectile] = [float(v) for v in match.groups()] if match else None
+        return found
+
+    def run_step(self, window, aceptar, what, guide_step):
+        """Sets the step's sliders, presses Aceptar and checks what is told
+        and what the plot says against the guide, whose numbers are the core's."""
+        for (name, *_), value in zip(SLIDERS, guide_step["sliders"]):
+            slider = self.find(window, "slider", name)
+            if slider.queryValue().currentValue != value:
+                yield from self.set_value(slider, value)
+        before = self.readout_values(window)
+        plot = self.find(window, "image", PLOT)
+        described = plot.description
+        mark = self.mark()
+        yield from self.press(aceptar)
+        yield Wait(lambda: self.notices(mark), f"{what}: what Aceptar told")
+        told = self.notices(mark)[-1].name
+        self.figures.setdefault("steps", []).append((what, told))
+        values = self.readout_values(window)
+        result = guide_step["result"]
+        if result == "refused":
+            check(told.startswith("No se ha dibujado nada"), f"{what}: told {told!r}")
+            check(values == before and plot.description == described, f"{what}: a refused run changed the screen")
+            self.checks += 2
+            return
+        yield Wait(lambda: [e for e in self.since(mark, "object:property-change:accessible-description")
+                            if e.role == "image"], f"{what}: the plot's new description")
+        description = plot.description
+        # Every scale number, left to right and top to bottom, in that order.
+        at = 0
+        for text in guide_step["x-scale"] + guide_step["y-scale"]:
+            found = description.find(f" {text}", at)
+            check(found >= 0, f"{what}: the plot's description lacks {text} after {description[:at]!r}")
+            at = found + len(text) + 1
+        curves = self.curves(description)
+        if result == "frame-only":
+            check(told.startswith("Solo se han dibujado los ejes"), f"{what}: told {told!r}")
+            check(values == before, f"{what}: the readout changed")
+            check(curves == {1: None, 2: None}, f"{what}: curves described: {description!r}")
+            self.checks += 3
+            return
+        check(told == self.summary(values), f"{what}: told {told!r}")
+        check([v.split()[0] for v in values] == guide_step["readout"], f"{what}: readout {values}")
+        top = float(guide_step["y-scale"][0])
+        sliders = guide_step["sliders"]
+        for projectile, at in ((1, 0), (2, 7)):
+            numbers = curves[projectile]
+            if numbers is None:
+                # The other curve lies over all of it, as in the guide.
+                check("no se ve" in description, f"{what}: projectile {projectile} neither shown nor hidden")
+                continue
+            start_x, start_y, high_x, high_y, end_x, end_y = numbers
+            launched = sliders[at] == min(sliders[0], sliders[7])
+            if launched:
+                check((start_x, start_y) == (sliders[at + 1], sliders[at + 2]), f"{what}: start {numbers}")
+            readout = guide_step["readout"][4 * (projectile - 1):4 * projectile]
+            check((end_x, end_y) == (float(readout[0]), float(readout[1])), f"{what}: end {numbers}, {readout}")
+            check(max(start_y, end_y) <= high_y <= top, f"{what}: highest point {numbers}, top {top}")
+            self.checks += 3
         self.checks += 2
 
     # -- the session -------------------------------------------------------
@@ -348,7 +464,11 @@ class Session:
         self.count_building_events(mark, "first Continuar")
         self.check_simulation_screen(window)
         check("showing" not in self.states(title), "the title screen still shows")
-        check(self.readout_values(window) == ["0"] * 8, "a fresh readout that is not all 0")
+        check(self.readout_values(window) == [NO_RESULT] * 8, f"a fresh readout: {self.readout_values(window)}")
+        check(self.find(window, "panel", self.summary([NO_RESULT] * 8)), "the fresh readout group has a result")
+        plot = self.find(window, "image", PLOT)
+        check(plot.description.startswith("Vacío"), f"the plot before any run: {plot.description!r}")
+        check("focusable" in self.states(plot), "the plot takes no focus")
 
         # The sliders through their values: any whole number, rounded, held
         # in the range; each echo follows.
@@ -373,7 +493,7 @@ class Session:
         yield Wait(lambda: self.notices(mark), "the notification of the result")
         self.figures["result told after"] = time.monotonic() - pressed
         values = self.readout_values(window)
-        check(values != ["0"] * 8, "the readout was not written")
+        check(values != [NO_RESULT] * 8, "the readout was not written")
         told = self.notices(mark)
         check(len(told) == 1, f"the result was told {len(told)} times")
         check(told[0].name == self.summary(values), f"told {told[0].name!r}, shown {self.summary(values)!r}")
@@ -383,20 +503,29 @@ class Session:
         self.figures["told"] = told[0].name
         self.checks += 4
 
-        # A run the drawing gate refuses changes nothing and says nothing.
+        # A run the drawing gate refuses changes nothing and says why.
         end_time = self.find(window, "slider", SLIDERS[14][0])
         yield from self.set_value(end_time, 0)
         mark = self.mark()
         yield from self.press(aceptar)
-        yield from self.set_value(end_time, 5)  # events after the run's own
-        check(not self.notices(mark), "a refused run told something")
+        yield Wait(lambda: self.notices(mark), "why the run was refused")
+        told = self.notices(mark)[0].name
+        check(told.startswith("No se ha dibujado nada") and "los dos proyectiles" in told, f"refused: {told!r}")
         check(self.readout_values(window) == values, "a refused run changed the readout")
+        yield from self.set_value(end_time, 5)
         # The same run again is told again.
         mark = self.mark()
         yield from self.press(aceptar)
         yield Wait(lambda: self.notices(mark), "the result told again")
         check(self.notices(mark)[0].name == self.summary(values), "the same run told other values")
-        self.checks += 2
+        self.checks += 3
+
+        # The guide's activities, step after step on the same screen.
+        guide = activities()
+        for name in RUN_ACTIVITIES:
+            for number, guide_step in enumerate(guide[name], 1):
+                yield from self.run_step(window, aceptar, f"{name} {number}", guide_step)
+        values = self.readout_values(window)
 
         # The readout group takes the focus and reads the eight values.
         group = self.find(window, "panel", self.summary(values))
@@ -470,6 +599,8 @@ def main(argv):
     for what, (total, words, live) in ((k, v) for k, v in session.figures.items() if isinstance(v, tuple)):
         print(f"{what}: {total} events, {words} name or description changes, {live} of them of live objects")
     print(f"told after Aceptar ({session.figures['result told after']:.2f} s): {session.figures['told']}")
+    for what, told in session.figures.get("steps", []):
+        print(f"  {what}: {told}")
     print(f"{session.checks} checks passed; the session took {session.figures['session']:.1f} s")
     return 0
 

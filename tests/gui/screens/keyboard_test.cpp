@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "gui/application/accessible_interfaces.h"
 #include "gui/gui_support.h"
 #include "gui/screens/form1.h"
 #include "gui/screens/form2.h"
@@ -33,9 +34,7 @@ namespace {
 
 // Reading order: the rows at y 600, 1080, 2040 and 2520, each left to right,
 // then "Aceptar" and "Regresar", then the readout block, to be read again.
-const QStringList kFocusOrder{"HScroll1",  "HScroll3",  "HScroll5",  "HScroll7",  "HScroll9",  "HScroll2",
-                              "HScroll4",  "HScroll6",  "HScroll8",  "HScroll10", "HScroll11", "HScroll13",
-                              "HScroll15", "HScroll14", "HScroll12", "Command1",  "Command4",  "readoutGroup"};
+const QStringList kFocusOrder = balvento::testing::tabOrder();
 
 // A launch worth drawing: projectile 1 at 20 and 45 degrees, t = 5.
 void setDrawableLaunch(Form1& form)
@@ -110,6 +109,12 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // As the program does at start-up.
+        balvento::installAccessibleInterfaces();
+    }
+
     void cleanup()
     {
         // Nothing of one case's windows is left to the next.
@@ -197,6 +202,8 @@ private slots:
                                       << "Command4";
         QTest::newRow("readout") << "readoutGroup"
                                  << "readoutGroup";
+        QTest::newRow("plot") << "Picture1"
+                              << "Picture1";
     }
 
     void focusIsSeen()
