@@ -1,34 +1,92 @@
 #include "plot/number_text.h"
 
-#include <array>
-#include <charconv>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace balvento {
+namespace {
 
-std::string numberText(double value, std::string_view decimalSeparator)
+// The decimal digits of mantissa * 2^shift, an integer of up to 309 digits:
+// the mantissa in 32-bit limbs, least significant first, shifted left, then
+// divided by 10^9 over and over, each remainder giving nine digits.
+std::string integerDigits(std::uint64_t mantissa, int shift)
 {
-    // Longest finite double in fixed notation with one decimal: 1 sign,
-    // 309 digits, the point and one decimal.
-    std::array<char, 328> buffer{};
-    const auto [end, ec] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 1);
-    std::string_view digits(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-    if (ec != std::errc{}) {
-        digits = "0.0";
-    }
-    if (digits.size() > 1 && digits.front() == '-' && digits.find_first_not_of("-0.") == std::string_view::npos) {
-        digits.remove_prefix(1);
+    std::vector<std::uint32_t> limbs(static_cast<std::size_t>(shift / 32), 0);
+    limbs.push_back(static_cast<std::uint32_t>(mantissa));
+    limbs.push_back(static_cast<std::uint32_t>(mantissa >> 32U));
+    limbs.push_back(0);
+    const auto bits = static_cast<unsigned>(shift % 32);
+    if (bits != 0) {
+        for (std::size_t i = limbs.size(); i-- > 1;) {
+            limbs[i] = (limbs[i] << bits) | (limbs[i - 1] >> (32U - bits));
+        }
+        limbs[0] <<= bits;
     }
 
-    std::string text;
-    text.reserve(digits.size() + decimalSeparator.size());
-    for (const char ch : digits) {
-        if (ch == '.') {
-            text += decimalSeparator;
-        } else {
-            text += ch;
+    std::string reversed;
+    while (!limbs.empty()) {
+        std::uint64_t remainder = 0;
+        for (std::size_t i = limbs.size(); i-- > 0;) {
+            const std::uint64_t part = (remainder << 32) | limbs[i];
+            limbs[i] = static_cast<std::uint32_t>(part / 1'000'000'000U);
+            remainder = part % 1'000'000'000U;
+        }
+        while (!limbs.empty() && limbs.back() == 0) limbs.pop_back();
+        for (int digit = 0; digit < 9 && (remainder != 0 || !limbs.empty()); ++digit) {
+            reversed += static_cast<char>('0' + remainder % 10);
+            remainder /= 10;
         }
     }
+    std::reverse(reversed.begin(), reversed.end());
+    return reversed.empty() ? "0" : reversed;
+}
+
+}  // namespace
+
+// The text is worked out exactly from the binary value with integers only,
+// so that every build (glibc, MinGW, the browser's) writes the same digits
+// whatever its C library's conversions do. A finite double is m * 2^e with
+// m < 2^53. With e >= 0 it is an integer and its decimal is exact. Below, ten
+// times the value is 10m / 2^-e, whose quotient and remainder give the tenths,
+// rounded to nearest with ties to the even tenth, as printf("%.1f") rounds.
+std::string numberText(double value, std::string_view decimalSeparator)
+{
+    if (!std::isfinite(value)) {
+        return std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
+    }
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &exponent);  // in [0.5, 1), or 0
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = exponent - 53;
+
+    std::string integer;
+    char tenth = '0';
+    if (shift >= 0) {
+        integer = integerDigits(mantissa, shift);
+    } else {
+        // 10m < 2^57: from 2^-58 on, ten times the value is below one half.
+        std::uint64_t tenths = 0;
+        if (shift > -58) {
+            const auto down = static_cast<unsigned>(-shift);
+            const std::uint64_t tenfold = mantissa * 10U;
+            tenths = tenfold >> down;
+            const std::uint64_t rest = tenfold & ((std::uint64_t{1} << down) - 1U);
+            const std::uint64_t half = std::uint64_t{1} << (down - 1U);
+            if (rest > half || (rest == half && tenths % 2U == 1U)) ++tenths;
+        }
+        integer = std::to_string(tenths / 10U);
+        tenth = static_cast<char>('0' + tenths % 10U);
+    }
+
+    const bool negative = std::signbit(value) && (integer != "0" || tenth != '0');
+    std::string text;
+    text.reserve(integer.size() + decimalSeparator.size() + 2);
+    if (negative) text += '-';
+    text += integer;
+    text += decimalSeparator;
+    text += tenth;
     return text;
 }
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <ostream>
 
 #include "model/linear_drag.h"
+#include "support/bits.h"
 #include "support/launch.h"
 
 namespace balvento {
@@ -86,8 +86,8 @@ TEST_P(LinearDragBitExact, SampledPositionAtTheEndTimeIsTheEndStateBitForBit)
     const EndCase& c = GetParam();
     const Position p = LinearDrag::position(c.spec, c.t);
     const FlightState s = LinearDrag::endState(c.spec, i16(c.t));
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(p.x), std::bit_cast<std::uint64_t>(s.x));
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(p.y), std::bit_cast<std::uint64_t>(s.y));
+    EXPECT_EQ(bitsOf(p.x), bitsOf(s.x));
+    EXPECT_EQ(bitsOf(p.y), bitsOf(s.y));
 }
 
 INSTANTIATE_TEST_SUITE_P(Launches, LinearDragBitExact,

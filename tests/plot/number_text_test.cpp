@@ -29,7 +29,16 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{0.25, "0.2"}, TextCase{0.75, "0.8"},   // exact ties go to the even digit
                       TextCase{-0.000551, "0.0"}, TextCase{-0.0, "0.0"}, TextCase{-0.05, "-0.1"},
                       TextCase{-4410, "-4410.0"}, TextCase{1234567.89, "1234567.9"}, TextCase{89.99957, "90.0"},
-                      TextCase{-89.999279, "-90.0"}, TextCase{1e20, "100000000000000000000.0"}));
+                      TextCase{-89.999279, "-90.0"}, TextCase{1e20, "100000000000000000000.0"},
+                      // Just below and just above the tie in binary.
+                      TextCase{0.15, "0.1"}, TextCase{0.35, "0.3"}, TextCase{0.45, "0.5"}, TextCase{9.95, "9.9"},
+                      // The first doubles without a fraction bit, and far beyond.
+                      TextCase{4503599627370495.5, "4503599627370495.5"},
+                      TextCase{9007199254740994.0, "9007199254740994.0"},
+                      TextCase{1152921504606846976.0, "1152921504606846976.0"},
+                      TextCase{7e22, "70000000000000004194304.0"},
+                      // Far below a tenth.
+                      TextCase{1e-17, "0.0"}, TextCase{-1e-300, "0.0"}, TextCase{4.9e-324, "0.0"}));
 
 TEST(NumberTextSeparator, UsesTheGivenDecimalSeparator)
 {
@@ -40,9 +49,12 @@ TEST(NumberTextSeparator, UsesTheGivenDecimalSeparator)
 
 TEST(NumberTextSeparator, LargestDoubleFits)
 {
-    const std::string text = numberText(-1.7976931348623157e308);
-    EXPECT_EQ(text.size(), 1u + 309u + 2u);
-    EXPECT_EQ(text.substr(text.size() - 2), ".0");
+    // Every digit of the exact value, 2^1024 - 2^971.
+    EXPECT_EQ(numberText(-1.7976931348623157e308),
+              "-17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955863276"
+              "687817154045895351438246423432132688946418276846754670353751698604991057655128207624549009038932"
+              "894407586850845513394230458323690322294816580855933212334827479782620414472316873817718091929988"
+              "1250404026184124858368.0");
 }
 
 }  // namespace

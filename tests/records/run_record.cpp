@@ -1,26 +1,26 @@
 #include "records/run_record.h"
 
 #include <array>
-#include <bit>
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 
 #include "run/readout_cells.h"
+#include "support/bits.h"
 
 namespace balvento::records {
 namespace {
 
-std::uint32_t bitsOf(float value) noexcept
-{
-    return std::bit_cast<std::uint32_t>(value);
-}
-
-// "1240.7015 [449b1676]": the shortest decimal that reads back as the same
-// float, and the float's bits.
+// "1240.7015 [449b1676]": the fewest significant digits that read back as
+// the same float, and the float's bits. Through printf and strtof, which every
+// build's C library has and rounds correctly.
 std::string floatText(float value)
 {
     std::array<char, 32> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    std::string text(buffer.data(), ec == std::errc{} ? static_cast<std::size_t>(end - buffer.data()) : 0);
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(buffer.data(), buffer.size(), "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(buffer.data(), nullptr) == value) break;
+    }
+    std::string text(buffer.data());
     constexpr std::string_view kHex = "0123456789abcdef";
     text += " [";
     const std::uint32_t bits = bitsOf(value);

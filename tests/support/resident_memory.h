@@ -12,7 +12,7 @@
 #include <fstream>
 #endif
 
-#if defined(__GLIBC__)
+#if defined(__GLIBC__) || defined(__EMSCRIPTEN__)
 #include <malloc.h>
 #endif
 
@@ -22,10 +22,14 @@ namespace balvento::testing {
 // after the allocator has handed its free pages back to the system: a large
 // block freed in the middle of the heap otherwise stays resident or not
 // depending on what was allocated around it, which is no growth of the
-// program's own. On Windows, the working set.
+// program's own. On Windows, the working set. In WebAssembly, whose memory
+// only ever grows, the bytes the allocator has handed out (under node,
+// /proc/self is node's own).
 inline std::int64_t residentBytes()
 {
-#ifdef _WIN32
+#if defined(__EMSCRIPTEN__)
+    return static_cast<std::int64_t>(mallinfo().uordblks);
+#elif defined(_WIN32)
     PROCESS_MEMORY_COUNTERS counters{};
     if (GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters) == 0) return -1;
     return static_cast<std::int64_t>(counters.WorkingSetSize);

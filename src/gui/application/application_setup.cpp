@@ -1,6 +1,8 @@
 #include "gui/application/application_setup.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
 #include <QTranslator>
 
 #include "gui/application/accessible_interfaces.h"
@@ -19,6 +21,14 @@ void setUpApplication(QTranslator& qtSpanish)
     // screen's close box and "Salir" are.
     QApplication::setQuitOnLastWindowClosed(false);
     if (loadQtSpanish(qtSpanish)) QCoreApplication::installTranslator(&qtSpanish);
+#ifdef Q_OS_WASM
+    // A browser lends Qt none of its fonts. The program brings the desktop's:
+    // Debian's default, DejaVu Sans at 9 points (Qt's copy), instead of Qt's
+    // 12-point default, and Liberation Sans for Arial, as fontconfig maps it.
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/balvento/fonts/LiberationSans-Regular.ttf"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+#endif
     // Before the first window: a screen reader reads the screens' own words.
     installAccessibleInterfaces();
 }

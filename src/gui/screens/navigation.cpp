@@ -8,9 +8,16 @@
 namespace balvento {
 namespace {
 
+// Shown at its own size everywhere: show() would fill the screen where the
+// platform asks for that (the browser's), setVisible() never does.
+void reveal(QWidget& window)
+{
+    window.setVisible(true);
+}
+
 void bringForward(QWidget& window)
 {
-    window.show();
+    reveal(window);
     window.raise();
     window.activateWindow();
 }
@@ -37,7 +44,7 @@ Navigation::~Navigation()
 void Navigation::start()
 {
     form2_->centreOn(nullptr);
-    form2_->show();
+    reveal(*form2_);
 }
 
 void Navigation::continueToSimulation()

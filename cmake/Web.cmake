@@ -1,0 +1,32 @@
+# The browser build: WebAssembly from emscripten, single-threaded, against the
+# static Qt that scripts/web-libraries builds. The core's tests run under node.
+
+# The tests run under node, reading the run records and the teachers' guide
+# from the machine's own files (NODERAWFS). emscripten's loader of this
+# version fetches the wasm when node has fetch; from a file it must read it.
+find_program(BALVENTO_NODE node REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR "${BALVENTO_NODE};--no-experimental-fetch")
+set(BALVENTO_WEB_TEST_LINK_OPTIONS "SHELL:-s NODERAWFS=1" "SHELL:-s EXIT_RUNTIME=1" "SHELL:-s ALLOW_MEMORY_GROWTH=1")
+
+# balvento_web_program(TARGET): TARGET becomes the page's program. It carries
+# among its resources what a desktop has and a browser has not: Qt's Spanish
+# texts, and the Arial-compatible font that Debian's desktops show the title
+# screen's captions in (the default font, DejaVu Sans, comes with Qt).
+function(balvento_web_program target)
+  find_file(BALVENTO_LIBERATION_SANS LiberationSans-Regular.ttf PATHS /usr/share/fonts/truetype/liberation2
+            NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  qt_add_resources(${target} balvento_web_fonts
+    PREFIX /balvento/fonts
+    BASE /usr/share/fonts/truetype/liberation2
+    FILES "${BALVENTO_LIBERATION_SANS}")
+  find_file(BALVENTO_QTBASE_ES qtbase_es.qm PATHS /usr/share/qt6/translations NO_DEFAULT_PATH
+            NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  qt_add_resources(${target} balvento_qt_spanish
+    PREFIX /balvento/translations
+    BASE /usr/share/qt6/translations
+    FILES "${BALVENTO_QTBASE_ES}")
+  # A slider's context menu runs its own event loop (QMenu::exec), which a
+  # page's single thread can only do through emscripten's Asyncify: without
+  # it a right click on a slider stops the program.
+  target_link_options(${target} PRIVATE "SHELL:-s ASYNCIFY")
+endfunction()

@@ -1,0 +1,19 @@
+# What `cmake --install` puts in the folder that a web server serves: the page
+# (index.html), the program's script and its wasm, Qt's loader, the icon, and
+# the licences. Every file comes from this folder; the page loads nothing
+# from any other site. scripts/build-web adds the compressed copies and the zip.
+
+if(TARGET balvento)
+  install(FILES "${PROJECT_SOURCE_DIR}/data/web/index.html"
+                "$<TARGET_FILE_DIR:balvento>/balvento.js"
+                "$<TARGET_FILE_DIR:balvento>/balvento.wasm"
+                "$<TARGET_FILE_DIR:balvento>/qtloader.js"
+          DESTINATION .)
+  install(FILES "${PROJECT_BINARY_DIR}/src/gui/artwork/icons/balvento-64.png" DESTINATION . RENAME balvento.png)
+endif()
+
+# The program's licence, and Debian's copyright files of what is built in.
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION . RENAME LICENSE.txt)
+foreach(_package IN ITEMS libqt6core6 emscripten)
+  install(FILES "/usr/share/doc/${_package}/copyright" DESTINATION licencias RENAME ${_package}.txt)
+endforeach()

@@ -1,0 +1,311 @@
+#!/usr/bin/env python3
+"""The browser build as a student uses it, in a headless Chromium driven by
+Selenium, served from 127.0.0.1:
+
+    browser_test.py FOLDER EXPECTED_RUN
+
+FOLDER is the folder scripts/build-web makes; EXPECTED_RUN is this build's
+expected_run, whose screen the browser's is compared with. The page loads, the
+title screen opens centred, Enter goes to the simulation screen, the sliders
+are set from the keyboard and Enter runs "Aceptar"; then the traces' pixels
+must be those of this build's plot for the same sliders, and the eight readout
+values, read off the page, those of this build's readout. A refused run leaves
+plot and readout as they were; a slider's context menu is in Spanish; Esc
+("Regresar") and Enter ("Continuar") bring the simulation screen back as it was
+left; "Salir" leaves the page's closing message; without WebGL the page says
+why. Exits 77 (skipped) when FOLDER has not been built.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+FOLDER, EXPECTED_RUN = sys.argv[1], sys.argv[2]
+if not os.path.isfile(os.path.join(FOLDER, "index.html")):
+    print(f"browser_test: {FOLDER} is not built (scripts/build-web); skipped")
+    sys.exit(77)
+
+import io  # noqa: E402
+
+from PIL import Image, ImageOps  # noqa: E402
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+# No compiled copy of it left in the source tree.
+sys.dont_write_bytecode = True
+from chromium import browser, profile_folder, serve  # noqa: E402
+
+TRACE_COLOURS = {(0, 0, 225), (225, 0, 0)}
+LABELS = ["Label27", "Label28", "Label29", "Label30", "Label35", "Label36", "Label37", "Label38"]
+
+# The run, as keys pressed on each slider in the order Tab walks them (the
+# simulation screen opens with the first slider focused): Page Down moves a
+# slider by its large step towards its maximum, Right by its small step.
+KEYS = [
+    ("HScroll1", []), ("HScroll3", []), ("HScroll5", []),
+    ("HScroll7", [Keys.PAGE_DOWN] * 5),    # first.Vo 50
+    ("HScroll9", [Keys.PAGE_DOWN] * 9),    # first.Oo 45
+    ("HScroll2", []), ("HScroll4", []), ("HScroll6", []),
+    ("HScroll8", [Keys.PAGE_DOWN] * 4),    # second.Vo 40
+    ("HScroll10", [Keys.PAGE_DOWN] * 12),  # second.Oo 60
+    ("HScroll11", [Keys.PAGE_DOWN] * 2),   # first.m 10
+    ("HScroll13", [Keys.RIGHT] * 3),       # first.C 3
+    ("HScroll15", []),
+    ("HScroll14", [Keys.PAGE_DOWN] + [Keys.RIGHT] * 3),  # t 8
+]
+SETTINGS = ["HScroll7=50", "HScroll9=45", "HScroll8=40", "HScroll10=60", "HScroll11=10", "HScroll13=3",
+            "HScroll14=8"]
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message)
+    return condition
+
+
+def screenshot(driver):
+    return Image.open(io.BytesIO(driver.get_screenshot_as_png())).convert("RGB")
+
+
+def settled(driver, seconds=20):
+    """The page once two screenshots a moment apart agree."""
+    deadline = time.monotonic() + seconds
+    last = screenshot(driver)
+    while time.monotonic() < deadline:
+        time.sleep(0.3)
+        now = screenshot(driver)
+        if now.tobytes() == last.tobytes():
+            return now
+        last = now
+    return last
+
+
+def window_box(shot):
+    """The box of what differs from the colour of the screen's corner: the open window."""
+    background = shot.getpixel((0, 0))
+    pixels, w, h = shot.load(), shot.width, shot.height
+    xs, ys = [], []
+    for y in range(0, h, 2):
+        for x in range(0, w, 2):
+            if pixels[x, y] != background:
+                xs.append(x)
+                ys.append(y)
+    if not xs:
+        return None
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def centred(box, shot):
+    left, top, right, bottom = box
+    return abs(left - (shot.width - 1 - right)) <= 3 and abs(top - (shot.height - 1 - bottom)) <= 3
+
+
+def trace_pixels(image, origin=(0, 0), size=None):
+    ox, oy = origin
+    w, h = size or image.size
+    pixels = image.load()
+    found = set()
+    for y in range(h):
+        for x in range(w):
+            if 0 <= ox + x < image.width and 0 <= oy + y < image.height and pixels[ox + x, oy + y] in TRACE_COLOURS:
+                found.add((x, y, pixels[ox + x, oy + y]))
+    return found
+
+
+def first_trace_pixel(image):
+    pixels = image.load()
+    for y in range(image.height):
+        for x in range(image.width):
+            if pixels[x, y] in TRACE_COLOURS:
+                return x, y
+    return None
+
+
+def read_box(shot, box, separator):
+    """One readout value as tesseract reads it off the screen: the box inside
+    its border, eight times as large, black on white with a margin, at a few
+    thresholds, since the small digits come out differently at each."""
+    x, y, w, h = box
+    crop = shot.crop((x + 2, y + 2, x + w - 2, y + h - 2)).convert("L")
+    crop = crop.resize((crop.width * 8, crop.height * 8), Image.BICUBIC)
+    reads = []
+    for threshold in (140, 180, None):
+        picture = crop if threshold is None else crop.point(lambda v, t=threshold: 255 if v > t else 0)
+        with tempfile.NamedTemporaryFile(suffix=".png") as f:
+            ImageOps.expand(picture, border=20, fill=255).save(f.name)
+            out = subprocess.run(["tesseract", f.name, "-", "--psm", "7", "-c",
+                                  "tessedit_char_whitelist=0123456789-" + separator],
+                                 capture_output=True, text=True, check=False).stdout
+        reads.append("".join(out.split()))
+    return reads
+
+
+def read_text(picture):
+    """Lines of text as tesseract reads them, twice as large."""
+    with tempfile.NamedTemporaryFile(suffix=".png") as f:
+        picture.convert("L").resize((picture.width * 2, picture.height * 2), Image.BICUBIC).save(f.name)
+        return subprocess.run(["tesseract", f.name, "-", "--psm", "6"], capture_output=True, text=True,
+                              check=False).stdout
+
+
+def press(driver, *keys):
+    actions = ActionChains(driver)
+    for key in keys:
+        actions.send_keys(key)
+        actions.pause(0.05)
+    actions.perform()
+    time.sleep(0.3)
+
+
+def main():
+    # In the test's folder of the build tree: the screenshots stay there to look at.
+    work = os.path.abspath("browser_test")
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    expected_plot_file = os.path.join(work, "plot.png")
+    listing = subprocess.run([EXPECTED_RUN, expected_plot_file] + SETTINGS, capture_output=True, text=True,
+                             check=True).stdout
+    expected_plot = Image.open(expected_plot_file).convert("RGB")
+    readout = {}
+    for line in listing.splitlines():
+        name, x, y, w, h, text = line.split()
+        readout[name] = ((int(x), int(y), int(w), int(h)), text)
+
+    profiles = []
+    server, url = serve(FOLDER)
+    driver = None
+    try:
+        check(url.startswith("http://127.0.0.1:"), f"the server is on 127.0.0.1 ({url})")
+        profiles.append(profile_folder())
+        driver = browser(profiles[-1])
+        driver.get(url)
+        check(driver.title == "Balvento", f"the page's title is Balvento ({driver.title!r})")
+        deadline = time.monotonic() + 60
+        while time.monotonic() < deadline and driver.execute_script(
+                "return document.documentElement.dataset.estado") == "cargando":
+            time.sleep(0.1)
+        state = driver.execute_script("return document.documentElement.dataset.estado")
+        if not check(state == "abierto", f"the program runs (page state {state!r})"):
+            return
+
+        # The title screen, alone and centred.
+        title = settled(driver)
+        title.save(os.path.join(work, "title.png"))
+        title_box = window_box(title)
+        if not check(title_box is not None and centred(title_box, title), f"the title screen is centred {title_box}"):
+            return
+
+        # Enter: "Continuar", the focused default button.
+        press(driver, Keys.ENTER)
+        empty = settled(driver)
+        sim_box = window_box(empty)
+        check(sim_box is not None and centred(sim_box, empty) and sim_box != title_box,
+              f"Enter opens the simulation screen, centred {sim_box}")
+
+        for index, (_, keys) in enumerate(KEYS):
+            press(driver, *keys, *([Keys.TAB] if index + 1 < len(KEYS) else []))
+        press(driver, Keys.ENTER)  # "Aceptar", from the end time's slider
+        run = settled(driver)
+        run.save(os.path.join(work, "run.png"))
+
+        # The traces: the same pixels as this build's plot, once the two
+        # plots are laid over each other by their first trace pixel.
+        ours, theirs = first_trace_pixel(run), first_trace_pixel(expected_plot)
+        if not check(ours is not None and theirs is not None, "the run drew its traces"):
+            return
+        origin = (ours[0] - theirs[0], ours[1] - theirs[1])
+        shown = trace_pixels(run, origin, expected_plot.size)
+        expected = trace_pixels(expected_plot)
+        check(len(expected) > 500 and shown == expected,
+              f"the traces' {len(expected)} pixels are where this build draws them "
+              f"({len(shown - expected)} more, {len(expected - shown)} missing)")
+
+        # The readout, read off the page.
+        boxes = {}
+        for name in LABELS:
+            (x, y, w, h), text = readout[name]
+            boxes[name] = (origin[0] + x, origin[1] + y, w, h)
+            read = read_box(run, boxes[name], "," if "," in text else ".")
+            check(text in read, f"{name} shows {text} (read as {read})")
+
+        def plot_and_readout(shot):
+            w, h = expected_plot.size
+            parts = [shot.crop((origin[0], origin[1], origin[0] + w, origin[1] + h)).tobytes()]
+            parts += [shot.crop((x, y, x + bw, y + bh)).tobytes() for x, y, bw, bh in boxes.values()]
+            return parts
+
+        # A refused run (the end time back to 0) leaves plot and readout alone.
+        press(driver, Keys.HOME)
+        press(driver, Keys.ENTER)
+        refused = settled(driver)
+        check(plot_and_readout(refused) == plot_and_readout(run), "a refused run leaves plot and readout as they were")
+
+        # A slider's context menu, in Spanish (Qt's own texts, carried by the
+        # program); Esc closes it and the program goes on.
+        (x, y, w, h), _ = readout["HScroll1"]
+        canvas = driver.find_element(By.ID, "pantalla")
+        ActionChains(driver).move_to_element_with_offset(
+            canvas, origin[0] + x + w // 2 - canvas.size["width"] // 2,
+            origin[1] + y + h // 2 - canvas.size["height"] // 2).context_click().perform()
+        menu = settled(driver)
+        menu.save(os.path.join(work, "menu.png"))
+        words = read_text(menu.crop((origin[0] + x, origin[1] + y, origin[0] + x + 400, origin[1] + y + 250)))
+        check("Borde izquierdo" in words and "Borde derecho" in words,
+              f"a slider's context menu speaks Spanish ({words!r})")
+        press(driver, Keys.ESCAPE)
+        left = settled(driver)  # the slider clicked has the focus now
+        check(left.tobytes() != menu.tobytes() and plot_and_readout(left) == plot_and_readout(run),
+              "Esc closes the context menu and changes nothing")
+
+        # "Regresar" (Esc) and "Continuar" (Enter): the screen as it was left.
+        press(driver, Keys.ESCAPE)
+        back = settled(driver)
+        check(window_box(back) == title_box, "Esc goes back to the title screen")
+        press(driver, Keys.ENTER)
+        again = settled(driver)
+        again.save(os.path.join(work, "again.png"))
+        check(again.tobytes() == left.tobytes(), "Continuar shows the simulation screen as it was left")
+
+        # "Salir": the program ends, the page says so and offers to start again.
+        press(driver, Keys.ESCAPE)
+        settled(driver)
+        press(driver, Keys.TAB, Keys.SPACE)  # from "Continuar" to "Salir"
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline and driver.execute_script(
+                "return document.documentElement.dataset.estado") != "cerrado":
+            time.sleep(0.1)
+        closing = driver.find_element(By.ID, "fin")
+        check(closing.is_displayed() and "Balvento se ha cerrado" in closing.text,
+              f"Salir leaves the closing message ({closing.text!r})")
+        check(not driver.find_element(By.ID, "pantalla").is_displayed(), "the program's screen is gone")
+        check(driver.find_element(By.ID, "otra-vez").is_displayed(), "a button starts again")
+        driver.save_screenshot(os.path.join(work, "closed.png"))
+        driver.quit()
+
+        # Without WebGL the page says, in Spanish, what to try.
+        profiles.append(profile_folder())
+        driver = browser(profiles[-1], "--disable-3d-apis")
+        driver.get(url)
+        reason = driver.find_element(By.ID, "motivo").text
+        check(driver.execute_script("return document.documentElement.dataset.estado") == "error"
+              and "WebGL" in reason and "aceleración" in reason, f"without WebGL the page says why ({reason!r})")
+        driver.save_screenshot(os.path.join(work, "no-webgl.png"))
+    finally:
+        if driver is not None:
+            driver.quit()
+        server.terminate()
+        server.wait()
+        for profile in profiles:
+            shutil.rmtree(profile, ignore_errors=True)
+        print(f"browser_test: screenshots in {work}")
+
+
+main()
+print(f"browser_test: {len(failures)} failed" if failures else "browser_test: passed")
+sys.exit(1 if failures else 0)
