@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """A whole session with Balvento through the accessibility bus only, as a
 screen reader drives it: the title screen, "Continuar", the sliders set
-through their values, "Aceptar" and the notification that tells the result,
+through their values, "Aceptar" and the notice that tells the result (an announcement from Qt
+6.8 on, a notification before),
 the teachers' guide's activities run step by step (each press told: the
 result, why a refused run drew nothing, or that only the axes were drawn;
 the plot described with the guide's scale numbers and each curve's start,
@@ -95,10 +96,24 @@ def activities():
             steps[-1][words[0]] = words[1:]
     return found
 
+# Qt 6.8 tells a run's result by an announcement (a polite one), Qt 6.4 by
+# a notification that shows for a moment.
+ANNOUNCED_FROM = (6, 8)
+
+TITLE_TOLD_FROM = (6, 8)
+
 NAME_EVENTS = ("object:property-change:accessible-name", "object:property-change:accessible-description")
 # Qt sends value changes only to a listener that asked for them by name.
 LISTENED = ("object:property-change", "object:property-change:accessible-value", "object:state-changed",
-            "object:children-changed", "window:activate", "window:deactivate", "focus:")
+            "object:children-changed", "object:announcement", "window:activate", "window:deactivate", "focus:")
+
+
+def role(obj):
+    """The role of an object as at-spi2-core 2.46 (Debian 12) names it:
+    2.56 (Debian 13) names a push button "button", its nick too, though the
+    role itself is the same."""
+    from gi.repository import Atspi  # after the desktop, like pyatspi
+    return "push button" if obj.getRole() == Atspi.Role.PUSH_BUTTON else obj.getRoleName()
 
 
 class Failure(AssertionError):
@@ -125,10 +140,16 @@ class Event:
         self.type = event.type
         self.source = event.source
         self.detail1 = event.detail1
+        self.any_data = event.any_data
         self.role = role
         self.name = name
         self.description = description
         self.states = states
+
+    @property
+    def told(self):
+        """What a notice told: an announcement's message, a notification's name."""
+        return self.any_data if self.type == "object:announcement" else self.name
 
     @property
     def alive(self):
@@ -144,6 +165,7 @@ class Session:
         self.checks = 0
         self.figures = {}
         self.program = None
+        self.qt_version = None
         self.failure = None
 
     # -- the accessibility main loop ----------------------------------------
@@ -152,13 +174,13 @@ class Session:
         # What a screen reader does first with every event: which object, in
         # which role and states. This fills libatspi's cache as theirs fills.
         try:
-            role = event.source.getRoleName()
+            role_ = role(event.source)
             name = event.source.name
             description = event.source.description
             states = {self.pyatspi.stateToString(s) for s in event.source.getState().getStates()}
         except Exception:  # the object is gone already
-            role, name, description, states = "", "", "", {"defunct"}
-        self.events.append(Event(len(self.events), event, role, name, description, states))
+            role_, name, description, states = "", "", "", {"defunct"}
+        self.events.append(Event(len(self.events), event, role_, name, description, states))
 
     def run(self):
         from gi.repository import GLib
@@ -235,9 +257,9 @@ class Session:
             yield child
             yield from self.descendants(child)
 
-    def find(self, root, role, name):
-        found = [o for o in self.descendants(root) if o.getRoleName() == role and o.name == name]
-        check(len(found) == 1, f"{len(found)} objects with role {role!r} and name {name!r}")
+    def find(self, root, wanted, name):
+        found = [o for o in self.descendants(root) if role(o) == wanted and o.name == name]
+        check(len(found) == 1, f"{len(found)} objects with role {wanted!r} and name {name!r}")
         return found[0]
 
     def frame(self, description):
@@ -274,18 +296,27 @@ class Session:
                         if e.source == obj]
 
     def notices(self, mark):
+        if self.qt_version >= ANNOUNCED_FROM:
+            return self.since(mark, "object:announcement")
         return self.since(mark, "object:state-changed:showing", role="notification", detail1=1)
+
+    def titled(self, event):
+        # Qt 6.8 tells the title of every window as it is set, of one not
+        # yet shown too: once, the caption itself, as each screen is made.
+        return (self.qt_version >= TITLE_TOLD_FROM and event.type == NAME_EVENTS[0] and event.role == "frame"
+                and event.name == CAPTION)
 
     def count_building_events(self, mark, what):
         building = self.since(mark)
-        live_names = [e for e in building if e.type in NAME_EVENTS and e.alive]
+        live_names = [e for e in building if e.type in NAME_EVENTS and e.alive and not self.titled(e)]
         self.figures[what] = (len(building), len([e for e in building if e.type in NAME_EVENTS]),
                               len(live_names))
         # A screen being built announces no names nor descriptions of objects
         # a screen reader can still read: it would drop events in such a flood
         # and take the half-built words for the real ones.
         check(not live_names, f"{what}: {len(live_names)} name or description changes of live objects, "
-                              f"first of {live_names[0].role} {live_names[0].name!r}" if live_names else "")
+                              f"first {live_names[0].type} of {live_names[0].role} {live_names[0].name!r}"
+                              if live_names else "")
 
     # -- acting ------------------------------------------------------------
 
@@ -308,7 +339,7 @@ class Session:
 
     def check_frame(self, window, description):
         self.checks += 1
-        check(window.getRoleName() == "frame", f"window role {window.getRoleName()!r}, not frame")
+        check(role(window) == "frame", f"window role {role(window)!r}, not frame")
         check(window.name == CAPTION, f"window name {window.name!r}")
         check(window.description.startswith(description), f"window description {window.description!r}")
         states = self.states(window)
@@ -317,8 +348,8 @@ class Session:
     def check_all_showing(self, window, what):
         # Read as a screen reader's review reads them: through what it kept.
         self.checks += 1
-        hidden = [f"{o.getRoleName()} {o.name!r}" for o in self.descendants(window)
-                  if o.getRoleName() != "notification" and not {"showing", "visible"} <= self.states(o)]
+        hidden = [f"{role(o)} {o.name!r}" for o in self.descendants(window)
+                  if role(o) != "notification" and not {"showing", "visible"} <= self.states(o)]
         check(not hidden, f"{what}: not showing and visible: {hidden}")
 
     def readout_values(self, window):
@@ -327,7 +358,7 @@ class Session:
         values = []
         for meaning in READOUT:
             labels = [o for o in self.descendants(window)
-                      if o.getRoleName() == "label" and o.name.startswith(meaning + ": ")]
+                      if role(o) == "label" and o.name.startswith(meaning + ": ")]
             check(len(labels) == 1, f"{len(labels)} labels for {meaning!r}")
             values.append(labels[0].name[len(meaning) + 2:])
         return values
@@ -342,9 +373,9 @@ class Session:
 
     def check_title_screen(self, title):
         self.check_frame(title, TITLE_SCREEN)
-        for role, name in [("image", "Emblema de Balvento"), ("label", "Corvanel"), ("label", "Balvento"),
+        for kind, name in [("image", "Emblema de Balvento"), ("label", "Corvanel"), ("label", "Balvento"),
                            ("label", "Tesmorel"), ("push button", "Continuar"), ("push button", "Salir")]:
-            control = self.find(title, role, name)
+            control = self.find(title, kind, name)
             check(control.description, f"{name!r} has no description")
         check("is default" in self.states(self.find(title, "push button", "Continuar")), "Continuar is not default")
         self.checks += 1
@@ -364,7 +395,7 @@ class Session:
         # The notification and its status bar repeat what the readout group
         # says, on purpose.
         names = [o.name for o in self.descendants(window)
-                 if o.name and o.getRoleName() not in ("notification", "status bar")]
+                 if o.name and role(o) not in ("notification", "status bar")]
         doubled = sorted({n for n in names if names.count(n) > 1})
         check(not doubled, f"names that say nothing of what they are: {doubled}")
         group = self.find(window, "panel", self.summary(self.readout_values(window)))
@@ -395,7 +426,7 @@ class Session:
         mark = self.mark()
         yield from self.press(aceptar)
         yield Wait(lambda: self.notices(mark), f"{what}: what Aceptar told")
-        told = self.notices(mark)[-1].name
+        told = self.notices(mark)[-1].told
         self.figures.setdefault("steps", []).append((what, told))
         values = self.readout_values(window)
         result = guide_step["result"]
@@ -446,7 +477,9 @@ class Session:
         started = time.monotonic()
         mark = self.mark()
         self.program = self.desktop.start_program(self.executable)
-        yield Wait(self.application, "Balvento on the accessibility bus")
+        app = yield Wait(self.application, "Balvento on the accessibility bus")
+        self.qt_version = tuple(int(part) for part in app.get_toolkit_version().split(".")[:2])
+        self.figures["qt"] = app.get_toolkit_version()
         title = yield Wait(self.active_frame(TITLE_SCREEN), "the title screen to be active")
         continuar = self.find(title, "push button", "Continuar")
         yield Wait(self.focus_on(mark, continuar), "the focus on Continuar")
@@ -479,13 +512,13 @@ class Session:
             slider = self.find(window, "slider", name)
             yield from self.set_value(slider, asked)
             check(slider.queryValue().currentValue == value, f"{name!r} holds {slider.queryValue().currentValue}")
-            echo = [o for o in self.descendants(window) if o.getRoleName() == "label"
+            echo = [o for o in self.descendants(window) if role(o) == "label"
                     and o.name.startswith("Valor ") and o.name.endswith(f": {value}")]
             check(echo, f"no echo shows {value} for {name!r}")
             self.checks += 1
 
         # "Aceptar": the result is told without the focus moving, by a
-        # notification that shows with the readout in one sentence.
+        # notice with the readout in one sentence.
         aceptar = self.find(window, "push button", "Aceptar")
         mark = self.mark()
         pressed = time.monotonic()
@@ -496,11 +529,11 @@ class Session:
         check(values != [NO_RESULT] * 8, "the readout was not written")
         told = self.notices(mark)
         check(len(told) == 1, f"the result was told {len(told)} times")
-        check(told[0].name == self.summary(values), f"told {told[0].name!r}, shown {self.summary(values)!r}")
+        check(told[0].told == self.summary(values), f"told {told[0].told!r}, shown {self.summary(values)!r}")
         check(self.find(window, "panel", self.summary(values)), "the readout group does not read the result")
         check(not self.since(mark, "object:state-changed:focused", detail1=1), "the focus moved")
         check("focused" in self.states(first), "the first slider lost the focus")
-        self.figures["told"] = told[0].name
+        self.figures["told"] = told[0].told
         self.checks += 4
 
         # A run the drawing gate refuses changes nothing and says why.
@@ -509,7 +542,7 @@ class Session:
         mark = self.mark()
         yield from self.press(aceptar)
         yield Wait(lambda: self.notices(mark), "why the run was refused")
-        told = self.notices(mark)[0].name
+        told = self.notices(mark)[0].told
         check(told.startswith("No se ha dibujado nada") and "los dos proyectiles" in told, f"refused: {told!r}")
         check(self.readout_values(window) == values, "a refused run changed the readout")
         yield from self.set_value(end_time, 5)
@@ -517,7 +550,7 @@ class Session:
         mark = self.mark()
         yield from self.press(aceptar)
         yield Wait(lambda: self.notices(mark), "the result told again")
-        check(self.notices(mark)[0].name == self.summary(values), "the same run told other values")
+        check(self.notices(mark)[0].told == self.summary(values), "the same run told other values")
         self.checks += 3
 
         # The guide's activities, step after step on the same screen.
@@ -601,7 +634,7 @@ def main(argv):
     print(f"told after Aceptar ({session.figures['result told after']:.2f} s): {session.figures['told']}")
     for what, told in session.figures.get("steps", []):
         print(f"  {what}: {told}")
-    print(f"{session.checks} checks passed; the session took {session.figures['session']:.1f} s")
+    print(f"Qt {session.figures['qt']}: {session.checks} checks passed; the session took {session.figures['session']:.1f} s")
     return 0
 
 

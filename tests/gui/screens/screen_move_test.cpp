@@ -1,5 +1,6 @@
 // A window moved between two screens of pixel ratios 1 and 2 (the offscreen
-// platform given both by two_screens.json, side by side): the plot already
+// platform given both by two_screens.json, side by side, and Qt's per-screen
+// scale factors; see tests/gui/CMakeLists.txt): the plot already
 // shown is drawn again at the new ratio, as sharp as a run made there, and
 // the next run draws at the new ratio too.
 #include <QGuiApplication>
