@@ -58,8 +58,8 @@ void Screen::setVisible(bool visible)
 {
 #if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
     // Qt 6.4 never tells that a window became visible (renewAccessibleObjects()).
-    // Qt 6.8 is not yet tried without this, so it stays for every Qt the
-    // program builds with.
+    // Qt 6.8 still needs it: without it a screen reader is told the labels'
+    // names changing as the screen is made. Later Qt versions are untried.
     if (visible && !isVisible()) renewAccessibleObjects(*this);
 #endif
     QWidget::setVisible(visible);
