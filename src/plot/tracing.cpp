@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstddef>
-#include <memory>
 #include <span>
+#include <vector>
 
 #include "model/free_flight.h"
 #include "model/linear_drag.h"
@@ -15,23 +15,22 @@ namespace {
 // A millionth of a twip: far below one pixel (15 twips), far above rounding.
 constexpr double kEdgeAllowance = 1e-6;
 
-// One projectile of a pass: its path, its flight interval and its colour.
-// Everything that depends only on the launch is taken once per pass.
 // The samples of one projectile in a pass, kept for a listener and told once
 // the pass is over: a call for every sample would slow the pass by half
 // again. Room for every column, taken once.
 class Heard {
 public:
-    Heard() : samples_(new TraceSample[kLastColumn - kFirstColumn + 1]) {}
+    Heard() { samples_.reserve(static_cast<std::size_t>(kLastColumn - kFirstColumn + 1)); }
 
-    void add(const TraceSample& sample) noexcept { samples_[count_++] = sample; }
-    std::span<const TraceSample> samples() const noexcept { return {samples_.get(), count_}; }
+    void add(const TraceSample& sample) { samples_.push_back(sample); }
+    std::span<const TraceSample> samples() const noexcept { return samples_; }
 
 private:
-    std::unique_ptr<TraceSample[]> samples_;
-    std::size_t count_ = 0;
+    std::vector<TraceSample> samples_;
 };
 
+// One projectile of a pass: its path, its flight interval and its colour.
+// Everything that depends only on the launch is taken once per pass.
 template <typename Path, Rgb colour>
 class Trace {
 public:

@@ -69,6 +69,18 @@ bool fits(const QFont& font, const std::vector<TextNeed>& needs)
     return fullness(font, needs) <= 1.0;
 }
 
+// A font of the desktop's with only its size set, in points or in pixels as
+// the screen's font gives it.
+QFont sizedFont(QFont font, bool inPoints, qreal size)
+{
+    if (inPoints) {
+        font.setPointSizeF(size);
+    } else {
+        font.setPixelSize(static_cast<int>(size));
+    }
+    return font;
+}
+
 // Whether every text's ink, drawn from a column, ends inside a width: the
 // pixels at least halfway from the background to black, as the eye takes ink.
 bool inkFits(const QFont& font, const QStringList& texts, int column, int width, qreal ratio)
@@ -112,23 +124,11 @@ QFont fittingInkFont(const QFont& screenFont, const QStringList& texts, int colu
     const bool inPoints = screenFont.pointSizeF() > 0;
     const qreal step = inPoints ? kPointStep : 1.0;
     const qreal smallest = inPoints ? kSmallestPoints : kSmallestPixels;
-    QFont font = screenFont;
     qreal size = inPoints ? screenFont.pointSizeF() : screenFont.pixelSize();
     do {
         size -= step;
-        if (inPoints) {
-            font.setPointSizeF(size);
-        } else {
-            font.setPixelSize(static_cast<int>(size));
-        }
-    } while (size > smallest && !inkFits(font, texts, column, width, ratio));
-    QFont sized;
-    if (inPoints) {
-        sized.setPointSizeF(size);
-    } else {
-        sized.setPixelSize(static_cast<int>(size));
-    }
-    return sized;
+    } while (size > smallest && !inkFits(sizedFont(screenFont, inPoints, size), texts, column, width, ratio));
+    return sizedFont(QFont(), inPoints, size);
 }
 
 QFont fittingFont(const QFont& screenFont, const std::vector<TextNeed>& needs, const QFont* floor)
@@ -144,14 +144,7 @@ QFont fittingFont(const QFont& screenFont, const std::vector<TextNeed>& needs, c
     const qreal step = inPoints ? kPointStep : 1.0;
     qreal smallest = inPoints ? kSmallestPoints : kSmallestPixels;
     if (floor != nullptr) smallest = std::max(smallest, inPoints ? floor->pointSizeF() : floor->pixelSize());
-    const auto sized = [&](QFont font, qreal size) {
-        if (inPoints) {
-            font.setPointSizeF(size);
-        } else {
-            font.setPixelSize(static_cast<int>(size));
-        }
-        return font;
-    };
+    const auto sized = [inPoints](const QFont& font, qreal size) { return sizedFont(font, inPoints, size); };
     qreal size = std::max(std::floor(screenSize / fullest / step) * step, smallest);
     if (fits(sized(screenFont, size), needs)) {
         while (size + step < screenSize && fits(sized(screenFont, size + step), needs)) size += step;
