@@ -270,9 +270,15 @@ void PlotSurface::drawTextOnRaster(SurfacePoint at, const QString& text)
     QPainter painter(&raster_);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
-    // The top-left corner of the first character cell at the position.
-    const qreal ascent = QFontMetricsF(font(), &raster_).ascent();
-    painter.drawText(QPointF(surfacePixel(at.x, twipsPerPixel_), surfacePixel(at.y, twipsPerPixel_) + ascent), text);
+    // The top-left corner of the first character cell at the position. A
+    // number that would run past the surface's right edge (those of a
+    // vertical axis on the right, 350 twips from it) is moved left until its
+    // ink ends inside: a number cut short reads as another number.
+    const QFontMetricsF metrics(font(), &raster_);
+    qreal x = surfacePixel(at.x, twipsPerPixel_);
+    const qreal overrun = x + metrics.boundingRect(text).right() - interior_.width();
+    if (overrun > 0.0) x = std::max(0.0, x - std::ceil(overrun));
+    painter.drawText(QPointF(x, surfacePixel(at.y, twipsPerPixel_) + metrics.ascent()), text);
 }
 
 }  // namespace balvento

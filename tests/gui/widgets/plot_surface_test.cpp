@@ -137,6 +137,60 @@ private slots:
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
+    // The numbers of a vertical axis on the right stand 350 twips from the
+    // surface's edge, less than their widest need: each is moved left until
+    // it is whole, and looks as the same number drawn where it has room.
+    void numbersByTheRightEdgeAreWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char* number : {"-7410.0", "129,1", "-13.9"}) QTest::newRow(number) << QString::fromLatin1(number);
+    }
+
+    void numbersByTheRightEdgeAreWhole()
+    {
+        QFETCH(QString, text);
+        PlotSurface surface(QStringLiteral("Picture1"), QPoint(0, 0), nullptr);
+        balvento::PlotCanvas& canvas = surface;
+        const std::string utf8 = text.toStdString();
+        // Where it has room, then by the right edge, on rows apart.
+        canvas.clear();
+        canvas.drawLine(1000.0f, 1000.0f, 1000.0f, 1000.0f);
+        canvas.printText(utf8);
+        canvas.drawLine(7650.0f, 3000.0f, 7650.0f, 3000.0f);
+        canvas.printText(utf8);
+
+        const QImage& raster = surface.raster();
+        const QRgb background = surface.palette().color(QPalette::Window).rgb();
+        const qreal ratio = raster.devicePixelRatio();
+        const int height = static_cast<int>(std::ceil(QFontMetricsF(surface.font()).height() * ratio));
+        // The device columns of the ink in the line of text from a twips row.
+        struct Ink {
+            int left;
+            int right;
+        };
+        const auto inkFrom = [&](float twipsRow) {
+            const int top = static_cast<int>(std::floor(std::floor(twipsRow / 15.0) * ratio));
+            Ink ink{raster.width(), -1};
+            for (int y = top; y < top + height; ++y) {
+                for (int x = 0; x < raster.width(); ++x) {
+                    if (raster.pixel(x, y) == background) continue;
+                    ink.left = std::min(ink.left, x);
+                    ink.right = std::max(ink.right, x);
+                }
+            }
+            return ink;
+        };
+        const Ink roomy = inkFrom(1000.0f);
+        const Ink byTheEdge = inkFrom(3000.0f);
+        QVERIFY(roomy.right >= roomy.left);
+        // Whole: as wide as where it has room (a device pixel either way at a
+        // fractional ratio); cut at the edge, it would be narrower.
+        QVERIFY2(std::abs((byTheEdge.right - byTheEdge.left) - (roomy.right - roomy.left)) <= 1,
+                 qPrintable(QStringLiteral("%1 device pixels wide by the edge, %2 with room")
+                                .arg(byTheEdge.right - byTheEdge.left + 1)
+                                .arg(roomy.right - roomy.left + 1)));
+    }
+
     void borderLooksAsTheStyleDrawsIt()
     {
         PlotSurface surface(QStringLiteral("Picture1"), QPoint(0, 0), nullptr);
