@@ -67,7 +67,7 @@ struct RowEvent {
 
 struct TableRow {
     double t = 0.0;
-    // Projectile 1's and 2's, each as the readout would show it at t; none
+    // Projectile 1's and 2's, each as the readout would show it at this instant; none
     // before its launch.
     std::array<std::optional<ShownState>, 2> projectiles{};
     // In the order of TableEvent, projectile 1 before 2; none at a round time.
