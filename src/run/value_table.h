@@ -70,7 +70,8 @@ struct TableRow {
     // Projectile 1's and 2's, each as the readout would show it at this instant; none
     // before its launch.
     std::array<std::optional<ShownState>, 2> projectiles{};
-    // In the order of TableEvent, projectile 1 before 2; none at a round time.
+    // In the order of TableEvent, projectile 1 before 2; none for a row that
+    // is only a round time.
     std::vector<RowEvent> events;
 };
 
