@@ -12,8 +12,8 @@
 
 #include "gui/accessibility/accessible_texts.h"
 #include "gui/accessibility/readout_group.h"
-#include "gui/application/twips.h"
-#include "gui/application/window_frame.h"
+#include "gui/layout/twips.h"
+#include "gui/layout/window_frame.h"
 #include "gui/screens/label_readout.h"
 #include "gui/widgets/command_button.h"
 #include "gui/widgets/contrast.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "gui/application/twips.h"
+#include "gui/layout/twips.h"
 #include "gui/screens/screen.h"
 #include "model/launch_spec.h"
 #include "run/run.h"
