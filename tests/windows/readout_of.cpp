@@ -87,7 +87,7 @@ try {
     if (mode == "--boxes") {
         for (const ReadoutCell& cell : balvento::kReadoutCells) {
             std::printf("%s %d %d %d %d %d\n", balvento::quantityOf(cell.row).caption, cell.projectile, cell.x, cell.y,
-                        cell.width, balvento::kReadoutBoxHeight);
+                        cell.width, balvento::kRowHeight);
         }
         return 0;
     }

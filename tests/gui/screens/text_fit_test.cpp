@@ -21,8 +21,8 @@
 #include <QStyle>
 #include <QTest>
 
-#include "gui/application/window_frame.h"
 #include "gui/gui_support.h"
+#include "gui/layout/window_frame.h"
 #include "gui/screens/form1.h"
 #include "gui/screens/form2.h"
 #include "gui/widgets/plot_surface.h"
