@@ -103,4 +103,7 @@ std::string writeLink(const Activity& activity);
 // A title as the writers write it and the readers give it back.
 std::string cleanTitle(std::string_view title);
 
+// Strict UTF-8: no overlong forms, surrogates or code points past U+10FFFF.
+bool isUtf8(std::string_view text) noexcept;
+
 }  // namespace balvento::activity

@@ -208,6 +208,46 @@ TEST(GuideActivityFiles, AreTheGuidesActivities)
     }
 }
 
+// The text of the first code block after `after` in `text`.
+std::string codeBlockAfter(const std::string& text, const std::string& after)
+{
+    const std::size_t at = text.find(after);
+    if (at == std::string::npos) return {};
+    const std::size_t open = text.find("```\n", at);
+    const std::size_t close = text.find("\n```", open + 4);
+    if (open == std::string::npos || close == std::string::npos) return {};
+    return text.substr(open + 4, close + 1 - open - 4);
+}
+
+std::vector<SliderValues> slidersOf(const balvento::activity::Reading& reading)
+{
+    std::vector<SliderValues> steps;
+    if (reading.ok()) {
+        for (const auto& step : reading.activity->steps) steps.push_back(step.sliders);
+    }
+    return steps;
+}
+
+// The format's examples, in the guide and the README, read as the steps of
+// activity 1 they say they are.
+TEST(GuideText, ExamplesOfTheFormatAreTheFirstActivitysSteps)
+{
+    const std::vector<Step>& steps = activities().at(0).steps;
+    const std::string file = codeBlockAfter(guideText(), "Por ejemplo, los dos primeros pasos de la actividad 1");
+    EXPECT_EQ(slidersOf(balvento::activity::parseFile(file)),
+              (std::vector<SliderValues>{steps.at(0).sliders, steps.at(1).sliders}))
+        << file;
+    const std::string link = codeBlockAfter(guideText(), "Por ejemplo, el primer\npaso de la actividad 1");
+    ASSERT_NE(link.find('#'), std::string::npos) << link;
+    EXPECT_EQ(slidersOf(balvento::activity::parseLink(link.substr(link.find('#'), link.size() - link.find('#') - 1))),
+              std::vector<SliderValues>{steps.at(0).sliders})
+        << link;
+    const std::string readme = contentsOf(kDocs + "/../README.md");
+    const std::string readmeExample = codeBlockAfter(readme, "cada paso de una actividad de varios:");
+    EXPECT_EQ(slidersOf(balvento::activity::parseFile(readmeExample)), std::vector<SliderValues>{steps.at(0).sliders})
+        << readmeExample;
+}
+
 TEST(GuideText, ShowsOnlyScreenshotsThatExist)
 {
     static const std::regex image(R"(\]\((screenshots/[^)]+)\))");
