@@ -521,9 +521,8 @@ Reading parseLink(std::string_view fragment)
         } else if (!part.empty()) {
             const std::size_t equals = part.find('=');
             const std::optional<std::string> key = decoded(reader, number, part.substr(0, equals));
-            const std::optional<std::string> value = equals == std::string_view::npos
-                                                         ? std::optional<std::string>("")
-                                                         : decoded(reader, number, part.substr(equals + 1));
+            std::optional<std::string> value;
+            if (key) value = equals == std::string_view::npos ? "" : decoded(reader, number, part.substr(equals + 1));
             if (key && value) {
                 if (!isUtf8(*key) || !isUtf8(*value)) {
                     reader.notUtf8(number);
@@ -543,7 +542,7 @@ Reading parseLink(std::string_view fragment)
 
 std::string writeFile(const Activity& activity)
 {
-    std::string text = "# Actividad de Balvento: ábrala con Balvento.\n";
+    std::string text = "# Actividad de Balvento: una línea por deslizador, «clave = valor».\n";
     const std::string title = cleanTitle(activity.title);
     if (!title.empty()) text += std::string(kTitleKey) + " = " + title + "\n";
     const bool steps = needsSteps(activity);

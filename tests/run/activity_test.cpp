@@ -248,7 +248,7 @@ TEST(ActivityFile, MessagesForTheCaller)
 TEST(ActivityFile, TheScreensSaveIsTheFormatsExample)
 {
     const SliderValues values = sliders({{"Vo1", 40}, {"Oo1", 30}, {"Vo2", 40}, {"Oo2", 60}, {"t", 8}});
-    EXPECT_EQ(writeFile(values, " Alcance\n"), "# Actividad de Balvento: ábrala con Balvento.\n"
+    EXPECT_EQ(writeFile(values, " Alcance\n"), "# Actividad de Balvento: una línea por deslizador, «clave = valor».\n"
                                                "titulo = Alcance\n"
                                                "to1 = 0\nXo1 = 0\nYo1 = 0\nVo1 = 40\nOo1 = 30\nm1 = 0\nC1 = 0\n"
                                                "to2 = 0\nXo2 = 0\nYo2 = 0\nVo2 = 40\nOo2 = 60\nm2 = 0\nC2 = 0\n"
@@ -375,11 +375,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "Parte 6 del enlace: el título de la actividad va antes del primer «paso»; el de un paso va en la "
                  "parte que lo abre, «paso=Título del paso»."}},
         BadLink{"BrokenEscapes",
-                "titulo=100%&Vo1=4%G0&t=%E2%82&m1=1",
+                "titulo=100%&Vo1=4%G0&t=%E2%82&m1=1&%G1=%G2",
                 {"Parte 1 del enlace: «%» no es un carácter codificado válido: tras «%» van dos cifras hexadecimales.",
                  "Parte 2 del enlace: «%G0» no es un carácter codificado válido: tras «%» van dos cifras "
                  "hexadecimales.",
-                 "Parte 3 del enlace: el texto no está en UTF-8."}},
+                 "Parte 3 del enlace: el texto no está en UTF-8.",
+                 "Parte 5 del enlace: «%G1» no es un carácter codificado válido: tras «%» van dos cifras "
+                 "hexadecimales."}},
         BadLink{"AnEscapeCutsNoCharacter",
                 "t=1&titulo=%€x",
                 {"Parte 2 del enlace: «%€x» no es un carácter codificado válido: tras «%» van dos cifras "
