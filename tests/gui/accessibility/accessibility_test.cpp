@@ -27,7 +27,9 @@
 using balvento::Form1;
 using balvento::Form2;
 using balvento::ReadoutGroup;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 using balvento::ResultNotice;
+#endif
 using balvento::RunInputs;
 using balvento::ValueLabel;
 using balvento::testing::child;
