@@ -1,6 +1,6 @@
 # What `cmake --install` puts in the folder Balvento runs from on Windows, and
 # how the installer and the zip carry that folder: the program, the Qt DLLs and
-# plugins it loads, the MinGW run-time, Qt's Spanish texts and the licences.
+# plugins it loads, the MinGW run-time, Qt's translated texts and the licences.
 # The program finds everything next to itself, so the folder runs from
 # wherever it is unpacked.
 
@@ -15,10 +15,8 @@ if(TARGET balvento)
   install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
   install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 
-  # Debian's Spanish translation of Qt's own texts, of the same Qt version.
-  find_file(BALVENTO_QTBASE_ES qtbase_es.qm PATHS /usr/share/qt6/translations NO_DEFAULT_PATH
-            NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-  install(FILES "${BALVENTO_QTBASE_ES}" DESTINATION .)
+  # Debian's translations of Qt's own texts (cmake/Translations.cmake).
+  install(FILES ${BALVENTO_QTBASE_QM} DESTINATION .)
 endif()
 
 # The program's licence, and Debian's copyright files of what ships with it.

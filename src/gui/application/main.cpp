@@ -1,18 +1,18 @@
 #include <QApplication>
-#include <QTranslator>
 
 #ifdef Q_OS_WASM
 #include <emscripten.h>
 #endif
 
 #include "gui/application/application_setup.h"
+#include "gui/application/languages.h"
 #include "gui/screens/navigation.h"
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QTranslator qtSpanish;
-    balvento::setUpApplication(qtSpanish);
+    balvento::Translations translations;
+    balvento::setUpApplication(translations);
 
 #ifdef Q_OS_WASM
     // A page cannot close itself: once both windows are gone, the page shows
