@@ -55,19 +55,27 @@ install(FILES "${PROJECT_SOURCE_DIR}/cmake/copyright" "${_balvento_changelog}"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/balvento")
 
 # Debian wants a man page for every program it puts on the path, compressed.
+# The Spanish ones are the default; a translation, data/PAGE.LANG.1, goes
+# where man looks for that language's (man/LANG/man1).
 set(_balvento_manpages)
-foreach(_page IN ITEMS balvento balvento-guia)
-  set(_manpage "${PROJECT_BINARY_DIR}/doc/${_page}.1.gz")
+foreach(_page IN ITEMS balvento balvento-guia balvento.en)
+  string(REGEX REPLACE "\\.([a-z][a-z])$" "" _name "${_page}")
+  set(_folder "${CMAKE_INSTALL_MANDIR}/man1")
+  if(NOT _name STREQUAL _page)
+    string(REGEX REPLACE ".*\\." "" _language "${_page}")
+    set(_folder "${CMAKE_INSTALL_MANDIR}/${_language}/man1")
+  endif()
+  set(_manpage "${PROJECT_BINARY_DIR}/doc/${_page}/${_name}.1.gz")
   add_custom_command(
     OUTPUT "${_manpage}"
-    COMMAND "${CMAKE_COMMAND}" -E make_directory "${PROJECT_BINARY_DIR}/doc"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${PROJECT_BINARY_DIR}/doc/${_page}"
     COMMAND "${BALVENTO_GZIP}" -9 -n -c "${PROJECT_SOURCE_DIR}/data/${_page}.1" > "${_manpage}"
     DEPENDS "${PROJECT_SOURCE_DIR}/data/${_page}.1"
     COMMENT "Compressing the man page ${_page}.1")
   list(APPEND _balvento_manpages "${_manpage}")
+  install(FILES "${_manpage}" DESTINATION "${_folder}")
 endforeach()
 add_custom_target(balvento_manpage ALL DEPENDS ${_balvento_manpages})
-install(FILES ${_balvento_manpages} DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 
 # The teachers' guide with the screenshots it shows, beside the package's
 # other documents, as Markdown and as the HTML page rendered from it. Left

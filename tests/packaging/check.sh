@@ -14,6 +14,13 @@ fail() {
 }
 note() { echo "-- $*"; }
 
+# The languages the program speaks beside Spanish, each with a word that its
+# menu entry's comment and the metainfo's summary say "projectiles" with.
+translated_words="ca projectils
+eu jaurtigai
+gl proxectís
+en projectiles"
+
 # Value of KEY in the [Desktop Entry] group of a desktop file.
 desktop_value() {
   awk -v key="$2" '
@@ -47,6 +54,14 @@ check_desktop() {
   done
   # The entry speaks Spanish, like the screens.
   desktop_value "$file" Comment | grep -q 'proyectiles' || fail "Comment does not describe the program in Spanish"
+  local language word
+  while read -r language word; do
+    for key in "GenericName[$language]" "Comment[$language]" "Keywords[$language]"; do
+      [ -n "$(desktop_value "$file" "$key")" ] || fail "no $key"
+    done
+    desktop_value "$file" "Comment[$language]" | grep -q "$word" ||
+      fail "Comment[$language] does not describe the program in its language"
+  done <<<"$translated_words"
   note "desktop entry $file: valid"
 }
 
@@ -78,6 +93,12 @@ check_metainfo() {
   grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$file" || fail "no release $version in metainfo"
   grep -q '<binary>balvento</binary>' "$file" || fail "metainfo does not provide the balvento binary"
   grep -q '<content_rating type="oars-' "$file" || fail "metainfo has no OARS content rating"
+  local language word
+  while read -r language word; do
+    grep -q "<summary xml:lang=\"$language\">.*$word" "$file" || fail "metainfo has no summary in $language"
+    [ "$(grep -c "xml:lang=\"$language\"" "$file")" -ge 10 ] || fail "metainfo is not all translated into $language"
+    grep -q "<lang percentage=\"100\">$language</lang>" "$file" || fail "metainfo does not list $language"
+  done <<<"$translated_words"
   note "metainfo $file: valid"
 }
 
@@ -163,6 +184,7 @@ check_deb() {
     "usr/share/applications/$app_id.Guia.desktop"
     usr/share/doc-base/balvento
     usr/share/man/man1/balvento.1.gz
+    usr/share/man/en/man1/balvento.1.gz
     usr/bin/balvento-guia
     usr/share/man/man1/balvento-guia.1.gz
   )
@@ -205,6 +227,11 @@ check_deb() {
   page=$(tr -s ' \n' ' ' <"$work/page")
   grep -q 'NOMBRE balvento - ' <<<"$page" || fail "the man page has no NOMBRE line"
   grep -q '/usr/share/doc/balvento/guia-docente.html' <<<"$page" || fail "the man page does not say where the guide is"
+  warnings=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/man/en/man1/balvento.1.gz" 2>&1 >"$work/page") ||
+    fail "man cannot show the English man page: $warnings"
+  [ -z "$warnings" ] || fail "man warns about the English man page: $warnings"
+  page=$(tr -s ' \n' ' ' <"$work/page")
+  grep -q 'NAME balvento - simulates two projectiles' <<<"$page" || fail "the English man page has no NAME line"
   for picture in $(grep -o '](screenshots/[^)]*)' "$root/usr/share/doc/balvento/guia-docente.md" | sed 's/^](//; s/)$//'); do
     file "$root/usr/share/doc/balvento/$picture" | grep -q 'PNG image data' || fail "the guide's $picture is not installed"
   done

@@ -13,7 +13,8 @@ values, read off the page, those of this build's readout. A refused run leaves
 plot and readout as they were; a slider's context menu is in Spanish; Esc
 ("Regresar") and Enter ("Continuar") bring the simulation screen back as it was
 left; "Salir" leaves the page's closing message; without WebGL the page says
-why. Exits 77 (skipped) when FOLDER has not been built.
+why, in the language the address asks for ("?lang=ca") or else the browser's.
+Exits 77 (skipped) when FOLDER has not been built.
 """
 import os
 import shutil
@@ -58,6 +59,24 @@ KEYS = [
 ]
 SETTINGS = ["HScroll7=50", "HScroll9=45", "HScroll8=40", "HScroll10=60", "HScroll11=10", "HScroll13=3",
             "HScroll14=8"]
+
+# A Spanish browser: the page and the program speak the browser's language.
+SPANISH = ["--lang=es", "--accept-lang=es-ES,es"]
+
+# The page's words without WebGL in each language: how it was asked for, the
+# flags of the browser, the page's language and a heading's and a reason's
+# words.
+PAGE_LANGUAGES = [
+    ("?lang=ca", "?lang=ca", [], "ca", ("no es pot obrir", "acceleració per maquinari")),
+    ("&lang=eu", "?x=1&lang=eu", [], "eu", ("ezin da hemen ireki", "hardware bidezko azelerazioa")),
+    ("a Catalan browser", "", ["--lang=ca", "--accept-lang=ca,es"], "ca", ("no es pot obrir", "acceleració")),
+    ("a Galician browser", "", ["--lang=gl", "--accept-lang=gl"], "gl", ("non se pode abrir", "aceleración")),
+    ("an English browser", "", ["--lang=en-GB", "--accept-lang=en-GB,en"], "en",
+     ("cannot open here", "hardware acceleration")),
+    ("a French browser", "", ["--lang=fr", "--accept-lang=fr"], "es", ("no puede abrirse", "aceleración")),
+    ("?lang=en over a Catalan browser", "?lang=en", ["--lang=ca", "--accept-lang=ca"], "en",
+     ("cannot open here", "hardware acceleration")),
+]
 
 failures = []
 
@@ -183,7 +202,7 @@ def main():
     try:
         check(url.startswith("http://127.0.0.1:"), f"the server is on 127.0.0.1 ({url})")
         profiles.append(profile_folder())
-        driver = browser(profiles[-1])
+        driver = browser(profiles[-1], *SPANISH)
         driver.get(url)
         check(driver.title == "Balvento", f"the page's title is Balvento ({driver.title!r})")
         deadline = time.monotonic() + 60
@@ -290,12 +309,28 @@ def main():
 
         # Without WebGL the page says, in Spanish, what to try.
         profiles.append(profile_folder())
-        driver = browser(profiles[-1], "--disable-3d-apis")
+        driver = browser(profiles[-1], "--disable-3d-apis", *SPANISH)
         driver.get(url)
         reason = driver.find_element(By.ID, "motivo").text
         check(driver.execute_script("return document.documentElement.dataset.estado") == "error"
               and "WebGL" in reason and "aceleración" in reason, f"without WebGL the page says why ({reason!r})")
         driver.save_screenshot(os.path.join(work, "no-webgl.png"))
+        driver.quit()
+        driver = None
+
+        # The page in the language the address asks for, or else the
+        # browser's first one that the program speaks.
+        for name, address, flags, lang, words in PAGE_LANGUAGES:
+            profiles.append(profile_folder())
+            driver = browser(profiles[-1], "--disable-3d-apis", *flags)
+            driver.get(url + address)
+            reason = driver.find_element(By.ID, "motivo").text
+            heading = driver.find_element(By.CSS_SELECTOR, "#error h1").text
+            shown = driver.execute_script("return document.documentElement.lang")
+            check(shown == lang and words[0] in heading and words[1] in reason,
+                  f"{name}: the page speaks {lang} ({shown!r}, {heading!r}, {reason!r})")
+            driver.quit()
+            driver = None
     finally:
         if driver is not None:
             driver.quit()
