@@ -1,6 +1,7 @@
 # What `cmake --install` puts on a machine: the program, its menu entry, its
 # AppStream metainfo, its icon in the hicolor theme, its man page and the
-# teachers' guide, as Markdown and as HTML with a menu entry of its own.
+# teachers' guide in each of its languages, as Markdown and as HTML with a
+# menu entry of its own.
 include(GNUInstallDirs)
 
 # The one desktop id. The desktop entry, the metainfo and the icons are all
@@ -82,8 +83,7 @@ add_custom_target(balvento_manpage ALL DEPENDS ${_balvento_manpages})
 # uncompressed so that any viewer opens them. The menu entry "Guía docente de
 # Balvento", the man page and doc-base (Debian's catalogue of manuals) send
 # teachers there; doc-base names the package's place, /usr/share/doc/balvento.
-install(FILES "${PROJECT_SOURCE_DIR}/docs/guia-docente.md" "${BALVENTO_GUIDE_HTML}"
-        DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/balvento")
+install(FILES ${BALVENTO_GUIDE_SOURCES} ${BALVENTO_GUIDE_PAGES} DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/balvento")
 install(FILES "${PROJECT_SOURCE_DIR}/data/balvento.doc-base" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc-base"
         RENAME balvento)
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs/screenshots"

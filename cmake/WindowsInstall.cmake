@@ -28,7 +28,7 @@ endforeach()
 # The teachers' guide, as the HTML page rendered at build time, with the
 # screenshots it shows; the Start menu opens it.
 set(CPACK_BALVENTO_GUIDE "guia-docente.html")
-install(FILES "${BALVENTO_GUIDE_HTML}" DESTINATION .)
+install(FILES ${BALVENTO_GUIDE_PAGES} DESTINATION .)
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs/screenshots" DESTINATION . FILES_MATCHING PATTERN "*.png")
 
 # The installer (NSIS) and the zip, both balvento-<version>-win64. The

@@ -250,8 +250,18 @@ check_deb() {
   mkdir "$work/bin"
   printf '#!/bin/sh\necho "$@" >"%s"\n' "$work/opened" >"$work/bin/xdg-open"
   chmod +x "$work/bin/xdg-open"
-  PATH="$work/bin:$PATH" "$root/usr/bin/balvento-guia" || fail "balvento-guia failed"
+  PATH="$work/bin:$PATH" LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8 "$root/usr/bin/balvento-guia" || fail "balvento-guia failed"
   [ "$(cat "$work/opened")" -ef "$root$doc/guia-docente.html" ] || fail "balvento-guia opened $(cat "$work/opened")"
+  local language word
+  while read -r language word; do
+    "$(dirname "$0")/check-guide-html" "$root$doc/guia-docente.$language.html" "$root$doc/guia-docente.$language.md" ||
+      fail "the installed guide's HTML in $language is not whole"
+    # balvento-guia opens the guide of the desktop's language, Valencian included.
+    PATH="$work/bin:$PATH" LANGUAGE="${language}_ES@valencia" "$root/usr/bin/balvento-guia" ||
+      fail "balvento-guia failed in $language"
+    [ "$(cat "$work/opened")" -ef "$root$doc/guia-docente.$language.html" ] ||
+      fail "balvento-guia opened $(cat "$work/opened") in $language"
+  done <<<"$translated_words"
   grep -qx "Index: $doc/guia-docente.html" "$root/usr/share/doc-base/balvento" ||
     fail "doc-base does not index $doc/guia-docente.html"
   grep -Eq "(^|, )xdg-utils( |,|$)" <<<"$(dpkg-deb --field "$deb" Recommends)" ||
