@@ -219,18 +219,23 @@ void PlotSurface::paintEvent(QPaintEvent* event)
     const int column = surfacePixel(at.x, twipsPerPixel_);
     const int row = surfacePixel(at.y, twipsPerPixel_);
     if (column < 0 || row < 0 || column >= interior_.width() || row >= interior_.height()) return;
-    const qreal ratio = raster_.devicePixelRatio();
-    if (ratio == 1.0) {
+    if (points_.first == nullptr) {
+        // The first point since anything else drew on the raster: its
+        // pixels, its own (bits() detaches them if shared), for every point
+        // until then.
+        points_.first = reinterpret_cast<QRgb*>(raster_.bits());
+        points_.perLine = raster_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+        points_.ratio = raster_.devicePixelRatio();
+    }
+    if (points_.ratio == 1.0) {
         // The span of one pixel, without working it out.
-        reinterpret_cast<QRgb*>(raster_.scanLine(row))[column] = pixel;
+        points_.first[row * points_.perLine + column] = pixel;
         return;
     }
-    const DeviceSpan columns = deviceSpan(column, ratio);
-    const DeviceSpan rows = deviceSpan(row, ratio);
-    uchar* const bits = raster_.bits();
-    const qsizetype stride = raster_.bytesPerLine();
+    const DeviceSpan columns = deviceSpan(column, points_.ratio);
+    const DeviceSpan rows = deviceSpan(row, points_.ratio);
     for (int line = rows.first; line < rows.last; ++line) {
-        auto* const pixels = reinterpret_cast<QRgb*>(bits + line * stride);
+        QRgb* const pixels = points_.first + line * points_.perLine;
         std::fill(pixels + columns.first, pixels + columns.last, pixel);
     }
 }
@@ -251,6 +256,7 @@ void PlotSurface::changeEvent(QEvent* event)
 
 void PlotSurface::redraw()
 {
+    points_ = {};
     raster_ = blankRaster();
     numbers_.clear();
     std::size_t dotsDrawn = 0;
@@ -269,6 +275,7 @@ void PlotSurface::redraw()
 
 void PlotSurface::paintClear()
 {
+    points_ = {};
     strokes_.clear();
     dots_.clear();
     numbers_.clear();
@@ -294,6 +301,7 @@ void PlotSurface::paintLine(SurfacePoint from, SurfacePoint to)
 
 void PlotSurface::drawLineOnRaster(SurfacePoint from, SurfacePoint to)
 {
+    points_ = {};  // a painter may detach the pixels
     QPainter painter(&raster_);
     painter.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap));
     painter.drawLine(pixelCentre(from, twipsPerPixel_), pixelCentre(to, twipsPerPixel_));
@@ -329,6 +337,7 @@ void PlotSurface::paintScaleNumber(SurfacePoint at, std::string_view utf8, const
 
 void PlotSurface::drawNumberOnRaster(const QString& text, const ScaleNumberPlace& place)
 {
+    points_ = {};  // a painter may detach the pixels
     PlacedNumber placed = placeNumber(text, place);
     QPainter painter(&raster_);
     painter.setFont(placed.font);
@@ -413,6 +422,7 @@ PlotSurface::PlacedNumber PlotSurface::placeNumber(const QString& text, const Sc
 
 void PlotSurface::drawTextOnRaster(SurfacePoint at, const QString& text)
 {
+    points_ = {};  // a painter may detach the pixels
     QPainter painter(&raster_);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));

@@ -47,8 +47,13 @@ public:
     QSize interior() const noexcept { return interior_; }
     double twipsPerPixel() const noexcept { return twipsPerPixel_; }
 
-    // What the surface shows, for the screenshots and the tests.
-    const QImage& raster() const noexcept { return raster_; }
+    // What the surface shows, for the screenshots and the tests. Whoever
+    // keeps a copy shares its pixels: the next point takes them anew.
+    const QImage& raster() const noexcept
+    {
+        points_ = {};
+        return raster_;
+    }
 
     // A scale number as the surface set it: its text, the font it was drawn
     // in, the origin of its baseline and the box its ink lies in, in surface
@@ -129,7 +134,18 @@ private:
     // already drawn and of the surface's edge.
     PlacedNumber placeNumber(const QString& text, const ScaleNumberPlace& place) const;
 
+    // The raster's pixels as a run of points writes them, taken at the first
+    // point after any other drawing (a painter may detach them) or after
+    // the raster was handed out: asking the image at each point costs a
+    // tenth of a click.
+    struct PointPixels {
+        QRgb* first = nullptr;
+        qsizetype perLine = 0;
+        qreal ratio = 1.0;
+    };
+
     QImage raster_;
+    mutable PointPixels points_;
     std::optional<PlotAccount> account_;
     std::vector<Stroke> strokes_;        // since the last clear, in the order drawn
     std::vector<Dot> dots_;              // since the last clear, in the order drawn
