@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include "run/words.h"
+
 namespace balvento {
 
 namespace {
@@ -64,6 +66,10 @@ bool Translations::load(const QString& language)
 
 void Translations::install()
 {
+    // The GUI-free code's sentences too (run/words.h).
+    words::setTranslate([](const char* context, const char* pattern) {
+        return QCoreApplication::translate(context, pattern).toStdString();
+    });
     for (QTranslator* translator : {qt_.get(), program_.get()}) {
         if (translator != nullptr && !translator->isEmpty()) QCoreApplication::installTranslator(translator);
     }
@@ -71,6 +77,7 @@ void Translations::install()
 
 void Translations::remove()
 {
+    words::setTranslate({});
     for (QTranslator* translator : {program_.get(), qt_.get()}) {
         if (translator != nullptr) QCoreApplication::removeTranslator(translator);
     }

@@ -34,7 +34,8 @@ public:
     // Loads the language's texts, replacing what was loaded. False when one
     // of them is missing (then the screens speak Spanish, and Qt English).
     bool load(const QString& language);
-    // Installs them into the application, or removes them.
+    // Installs them into the application, the GUI-free code's sentences
+    // included (run/words.h), or removes them.
     void install();
     void remove();
 
