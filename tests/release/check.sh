@@ -131,11 +131,24 @@ if [ -n "$nsis_script" ]; then
   # Runs as the user; elevation only when an install for everyone is removed.
   need 'RequestExecutionLevel user'
   need 'ExecShell "runas" "$INSTDIR\${UNINSTALLER}" "$3"'
-  # Only the Apps entry in the registry, and it goes at uninstall.
-  if grep -E '^(WriteReg|DeleteReg)' <<<"$script" | grep -vF '"${UNINSTALL_KEY}"'; then
-    fail "the installer touches other registry keys than its Apps entry"
+  # Only the Apps entry and the activity files' association (for the same
+  # users, HKCU or HKLM) in the registry, and both go at uninstall.
+  if grep -E '^(WriteReg|DeleteReg)' <<<"$script" | grep -vE '^[A-Za-z]+ (/ifempty )?SHCTX "\$\{(UNINSTALL_KEY|CLASSES)\}'; then
+    fail "the installer touches other registry keys than its Apps entry and its association"
   fi
+  need '!define CLASSES "Software\Classes"'
   need 'DeleteRegKey SHCTX "${UNINSTALL_KEY}"'
+  need "WriteRegStr SHCTX \"\${CLASSES}\\\${FILE_TYPE}\\shell\\open\\command\" \"\" '\"\$INSTDIR\\\${PROGRAM}\" \"%1\"'"
+  need 'DeleteRegKey SHCTX "${CLASSES}\${FILE_TYPE}"'
+  # A Balvento left open stops the install and the uninstall, which asks to
+  # close it; the files are unpacked one by one on the Spanish progress page
+  # (no solid archive, which NSIS unpacks whole first in an English window),
+  # and the installer's own picture.
+  [ "$(grep -c '^Call \(un\.\)\?WaitForProgramClosed$' <<<"$script")" -eq 2 ] ||
+    fail "the installer and the uninstaller do not both wait for Balvento to be closed"
+  need 'SetCompressor lzma'
+  grep -qx '!define MUI_WELCOMEFINISHPAGE_BITMAP ".*/wizard.bmp"' <<<"$script" || fail "the installer shows NSIS's own picture"
+  need 'SpaceTexts none'
   need 'WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" "$0"'
   need "WriteRegStr SHCTX \"\${UNINSTALL_KEY}\" \"QuietUninstallString\" '\"\$INSTDIR\\\${UNINSTALLER}\" /S'"
   note "the installer's script: Spanish of Spain, run box checked, desktop offered, elevation for an all-users uninstall, one registry key"
