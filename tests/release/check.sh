@@ -2,7 +2,7 @@
 # Checks a release folder as scripts/release leaves it, as those who download
 # it would meet it:
 #
-#   tests/release/check.sh DIR [NSIS_SCRIPT]
+#   tests/release/check.sh DIR [NSIS_SCRIPT [AGAIN]]
 #
 # DIR: balvento-VERSION/. Every artefact is there and nothing else, the
 # checksums are right, COMMIT names a commit of this repository, the .deb
@@ -11,10 +11,13 @@
 # information, and the guide (the HTML page alone, the PDF, and the pages
 # in the zips) is whole and links nowhere outside its folder. NSIS_SCRIPT: the
 # installer's script as CPack wrote it, checked for what Wine cannot show.
+# AGAIN: the same release made a second time from the same commit, which must
+# hold the same files, byte for byte.
 set -euo pipefail
 
 dir=$(cd "$1" && pwd)
 nsis_script=${2:-}
+again=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 guide_md="$source_dir/docs/guia-docente.md"
@@ -152,5 +155,17 @@ if [ -n "$nsis_script" ]; then
   need 'WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" "$0"'
   need "WriteRegStr SHCTX \"\${UNINSTALL_KEY}\" \"QuietUninstallString\" '\"\$INSTDIR\\\${UNINSTALLER}\" /S'"
   note "the installer's script: Spanish of Spain, run box checked, desktop offered, elevation for an all-users uninstall, one registry key"
+fi
+# Made twice, the same: every file, SHA256SUMS among them.
+if [ -n "$again" ]; then
+  diff -u <(cd "$dir" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort) \
+    <(cd "$again" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort) >&2 ||
+    fail "made again, the release holds other files (+)"
+  differ=()
+  for file in "${expected[@]}"; do
+    cmp -s "$dir/$file" "$again/$file" || differ+=("$file")
+  done
+  [ "${#differ[@]}" -eq 0 ] || fail "made again from the same commit, these differ: ${differ[*]}"
+  note "made twice from $commit: the same ${#expected[@]} files, byte for byte (SHA256SUMS $(sha256sum "$dir/SHA256SUMS" | cut -c1-16)...)"
 fi
 note "release $dir: sound"
