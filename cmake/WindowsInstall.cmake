@@ -25,9 +25,10 @@ endif()
 set(CPACK_BALVENTO_FILE_TYPE_ICON "actividad.ico")
 install(FILES "${BALVENTO_WINDOWS_FILE_TYPE_ICON}" DESTINATION .)
 
-# The program's licence, and Debian's copyright files of what ships with it.
+# The program's licence, and Debian's copyright files of what ships with it
+# (Qt, the MinGW run-time, Qt's Spanish texts).
 install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION . RENAME LICENSE.txt)
-foreach(_package IN ITEMS libqt6core6 gcc-mingw-w64-x86-64-posix-runtime mingw-w64-x86-64-dev)
+foreach(_package IN ITEMS libqt6core6 gcc-mingw-w64-x86-64-posix-runtime mingw-w64-x86-64-dev qt6-translations-l10n)
   install(FILES "/usr/share/doc/${_package}/copyright" DESTINATION licencias RENAME ${_package}.txt)
 endforeach()
 
