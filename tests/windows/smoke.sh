@@ -36,6 +36,10 @@ fi
 
 prefix="$work/wine"
 run() { "$wine" "$prefix" "" "$@"; }
+# The uninstaller run in place (_?=), so that Wine waits for it and its status
+# is its own: NSIS reads _?= only unquoted at the end of the command line, and
+# Wine quotes an argument with a space, so the folder goes in two.
+uninstall() { run "$program_dir/desinstalar.exe" /S '_?=C:\Program' 'Files\Balvento'; }
 stop_wine() { WINEPREFIX="$prefix" /usr/lib/wine/wineserver --kill 2>/dev/null || true; }
 fail() {
   echo "windows smoke test: $*" >&2
@@ -190,7 +194,7 @@ xdotool key Escape
 # ahead: both stop with status 5 (a dialogue would ask to close it), and
 # nothing is removed or replaced.
 status=0
-run "$program_dir/desinstalar.exe" /S "_?=$windows_program_dir" || status=$?
+uninstall || status=$?
 [ "$status" -eq 5 ] || fail "uninstalling with Balvento open ended with status $status, not 5"
 [ -f "$program_dir/balvento.exe" ] && [ -f "$program_dir/Qt6Widgets.dll" ] && [ -d "$program_dir/platforms" ] ||
   fail "uninstalling with Balvento open removed files: $(cd "$program_dir" && ls)"
@@ -203,8 +207,7 @@ kill -0 "$program" 2>/dev/null || fail "the program ended while it was being uni
 
 stop_wine
 wait "$program" 2>/dev/null || true
-# In place (_?=), so that Wine waits for it to finish.
-run "$program_dir/desinstalar.exe" /S "_?=$windows_program_dir"
+uninstall
 # Run in place, the uninstaller may stay behind (Wine lets it remove
 # itself); everything else goes.
 if [ -d "$program_dir" ]; then
@@ -223,5 +226,5 @@ fi
 run "$installer" /S
 [ -f "$program_dir/balvento.exe" ] || fail "installing again did not put balvento.exe in $program_dir"
 [ ! -e "$desktop_shortcut" ] || fail "a silent install without /ESCRITORIO made a desktop shortcut"
-run "$program_dir/desinstalar.exe" /S "_?=$windows_program_dir"
+uninstall
 echo "windows smoke test: installed, ran, read the readout as the core computes it and Qt's texts in Spanish, uninstalled"
