@@ -79,7 +79,7 @@ balvento_render_svg("${PROJECT_SOURCE_DIR}/data/emblem.svg" "${_wizard_emblem}" 
 set(BALVENTO_WIZARD_BITMAP "${_icon_dir}/wizard.bmp")
 add_custom_command(
   OUTPUT "${BALVENTO_WIZARD_BITMAP}"
-  COMMAND "${BALVENTO_CONVERT}" -size 164x314 xc:#e4ecf4 "${_wizard_emblem}" -geometry +8+60 -composite
+  COMMAND "${BALVENTO_CONVERT}" -size 164x314 "xc:#e4ecf4" "${_wizard_emblem}" -geometry +8+60 -composite
           -alpha off -type TrueColor "BMP3:${BALVENTO_WIZARD_BITMAP}"
   DEPENDS "${_wizard_emblem}"
   COMMENT "Making the installer's picture"
