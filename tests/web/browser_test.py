@@ -238,6 +238,15 @@ def check_follows_page(driver, opened, screen, shot_at_start, work):
                   f"the {screen} screen, the page zoomed to {size}, stands where a page of that size opens it "
                   f"({window_box(shot)}, {expected and window_box(expected)})")
         check(whole_and_centred(shot), f"the {screen} screen at {size} is whole and centred {window_box(shot)}")
+    # Smaller than the window at its smallest, the page scrolls over a screen
+    # that holds it: at least the simulation screen at half its 10830 x 8130
+    # twips, 15 to a pixel.
+    set_page_size(driver, (320, 240, 1))
+    settled(driver)
+    extent = driver.execute_script("return [document.documentElement.scrollWidth, "
+                                   "document.documentElement.scrollHeight]")
+    check(extent[0] >= 10830 // 30 and extent[1] >= 8130 // 30,
+          f"a page of 320 x 240 scrolls over a screen that holds the {screen} screen ({extent})")
     set_page_size(driver, None)
     back = settled(driver)
     check(back.tobytes() == shot_at_start.tobytes(), f"the {screen} screen, the page back as it was, is as it was")
