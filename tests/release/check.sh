@@ -154,7 +154,7 @@ if [ -n "$nsis_script" ]; then
   need 'SpaceTexts none'
   need 'WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" "$0"'
   need "WriteRegStr SHCTX \"\${UNINSTALL_KEY}\" \"QuietUninstallString\" '\"\$INSTDIR\\\${UNINSTALLER}\" /S'"
-  note "the installer's script: Spanish of Spain, run box checked, desktop offered, elevation for an all-users uninstall, one registry key"
+  note "the installer's script: Spanish of Spain, run box checked, desktop offered, elevation for an all-users uninstall, waits for Balvento to be closed, its Apps entry and association alone in the registry"
 fi
 # Made twice, the same: every file, SHA256SUMS among them.
 if [ -n "$again" ]; then
