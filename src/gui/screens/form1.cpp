@@ -16,6 +16,7 @@
 #include "gui/layout/twips.h"
 #include "gui/layout/window_frame.h"
 #include "gui/screens/label_readout.h"
+#include "gui/screens/result_commands.h"
 #include "gui/widgets/command_button.h"
 #include "gui/widgets/contrast.h"
 #include "gui/widgets/parameter_slider.h"
@@ -54,6 +55,7 @@ Form1::Form1() : Screen(QStringLiteral("Form1"), QSize(10830, 8130), Border::Fix
     buildReadout();
     buildCommands();
     picture1_ = new PlotSurface(QStringLiteral("Picture1"), plotCorner(1.0), this);
+    results_ = new ResultCommands(*this, *picture1_);
     orderTabStops();
     describeSimulationScreen(*this);
     rescale();
@@ -172,7 +174,8 @@ RunOutcome Form1::runSimulation()
     // The user's own decimal separator; the core never groups digits.
     const std::string separator = QLocale().decimalPoint().toStdString();
     PlotListener listener;
-    const RunOutcome outcome = balvento::runSimulation(runInputs(), *picture1_, *readout_, separator, &listener);
+    const RunInputs inputs = runInputs();
+    const RunOutcome outcome = balvento::runSimulation(inputs, *picture1_, *readout_, separator, &listener);
     if (outcome.result != RunResult::Refused) {
         // What the curves look like now that both are drawn: where the red
         // one covers the blue, the blue does not show.
@@ -181,6 +184,7 @@ RunOutcome Form1::runSimulation()
         QAccessibleEvent described(picture1_, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&described);
     }
+    results_->ran(inputs, outcome);
     return outcome;
 }
 

@@ -18,6 +18,7 @@ class LabelReadout;
 class ReadoutGroup;
 class ParameterSlider;
 class PlotSurface;
+class ResultCommands;
 class ValueLabel;
 
 // The simulation screen: fifteen sliders with their echoes, "Aceptar" and
@@ -34,6 +35,9 @@ public:
     RunInputs runInputs() const;
 
     const PlotSurface& plot() const noexcept { return *picture1_; }
+
+    // The table of values and the plot's picture (result_commands.h).
+    ResultCommands& results() const noexcept { return *results_; }
 
 signals:
     // "Regresar": back to the title screen, keeping everything.
@@ -77,6 +81,7 @@ private:
     std::array<ValueLabel*, 15> echoes_{};  // in the order of kSliders
     std::array<QLabel*, 19> captions_{};    // in the order of kCaptionRows
     ReadoutGroup* readoutGroup_ = nullptr;  // the readout, for the Tab key and screen readers
+    ResultCommands* results_ = nullptr;
 };
 
 }  // namespace balvento

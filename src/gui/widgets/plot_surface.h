@@ -47,6 +47,11 @@ public:
     // What the surface shows, for the screenshots and the tests.
     const QImage& raster() const noexcept { return raster_; }
 
+    // The plot as a picture: everything kept since the last clear drawn
+    // again on a blank raster at a device pixel ratio, in the surface's light
+    // colours and font; the raster shown is left as it is.
+    QImage pictureAt(qreal ratio);
+
     // Whether a point drawn in the colour still shows: no later drawing took
     // its pixel.
     bool shows(SurfacePoint at, Rgb colour) const;
@@ -96,13 +101,15 @@ private:
     // calls for.
     bool rasterFits() const;
 
-    // A blank raster at the widget's present device pixel ratio.
-    QImage blankRaster() const;
+    // A blank raster at a device pixel ratio.
+    QImage blankRaster(qreal ratio) const;
 
     // Everything since the last clear drawn again on a blank raster at the
     // present pixel ratio, palette and font; the caller asks for the repaint
     // unless it is painting.
     void redraw();
+    // Everything since the last clear drawn on the raster as it is.
+    void drawKept();
 
     void drawLineOnRaster(SurfacePoint from, SurfacePoint to);
     void drawDotOnRaster(SurfacePoint at, QRgb pixel);
