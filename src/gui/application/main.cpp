@@ -6,10 +6,13 @@
 #endif
 
 #include "gui/application/application_setup.h"
+#include "gui/application/table_command.h"
 #include "gui/screens/navigation.h"
 
 int main(int argc, char* argv[])
 {
+    // The table on standard output needs no display: no QApplication is made.
+    if (const std::optional<int> status = balvento::runTableCommandLine(argc, argv)) return *status;
     QApplication application(argc, argv);
     QTranslator qtSpanish;
     balvento::setUpApplication(qtSpanish);

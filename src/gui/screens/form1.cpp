@@ -180,7 +180,7 @@ RunOutcome Form1::runSimulation()
         // What the curves look like now that both are drawn: where the red
         // one covers the blue, the blue does not show.
         picture1_->showAccount(listener.account(
-            outcome.box, [this](SurfacePoint at, Rgb colour) { return picture1_->shows(at, colour); }));
+            inputs, outcome.box, [this](SurfacePoint at, Rgb colour) { return picture1_->shows(at, colour); }));
         QAccessibleEvent described(picture1_, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&described);
     }
