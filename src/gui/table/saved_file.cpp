@@ -30,7 +30,10 @@ QString reasonOf(QFileDevice::FileError error)
 QString saveWhole(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return reasonOf(file.error());
+    // Unbuffered, so that write() says how much reached the file: through
+    // the buffer a short write (a full disk, a size limit) was found to pass
+    // unnoticed in commit(), leaving a cut file in the old one's place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return reasonOf(file.error());
     if (file.write(bytes) != bytes.size()) {
         const QFileDevice::FileError error = file.error();
         file.cancelWriting();
