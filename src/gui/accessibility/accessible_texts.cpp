@@ -305,7 +305,7 @@ QString shownValueOf(const ValueLabel& box)
 {
     if (const auto* label = std::get_if<ReadoutLabel>(&box.meaning())) {
         if (!box.wasWritten()) return QStringLiteral("sin resultado todavía");
-        return withUnit(box.text(), rowOf(*label));
+        return withUnit(box.text(), readoutRowOf(*label));
     }
     return box.text();
 }
@@ -321,7 +321,7 @@ void describeSimulationScreen(QWidget& form1)
         QString more;
         if (const auto* label = std::get_if<ReadoutLabel>(&box->meaning())) {
             more = QStringLiteral(" %1 en la pantalla, con un decimal.")
-                       .arg(QString::fromUtf8(quantityOf(rowOf(*label)).caption));
+                       .arg(QString::fromUtf8(quantityOf(readoutRowOf(*label)).caption));
         }
         if (!words.name.isEmpty()) box->setToolTip(words.name + QLatin1Char('\n') + words.description + more);
     }

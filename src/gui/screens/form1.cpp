@@ -195,7 +195,7 @@ void Form1::fitTexts()
     for (std::size_t i = 0; i < kSliders.size(); ++i) {
         QStringList shapes;
         for (const int end : {kSliders.at(i).range.minimum, kSliders.at(i).range.maximum}) {
-            shapes << QString::fromStdString(shapeOf(std::to_string(end)));
+            shapes << QString::fromStdString(withDigitsAsD(std::to_string(end)));
         }
         echoes.push_back({echoes_.at(i), shapes});
     }
@@ -205,7 +205,7 @@ void Form1::fitTexts()
     std::vector<TextNeed> readout;
     const std::string separator = QLocale().decimalPoint().toStdString();
     for (std::size_t i = 0; i < readout_->labels().size(); ++i) {
-        const ReadoutRow row = rowOf(static_cast<ReadoutLabel>(i));
+        const ReadoutRow row = readoutRowOf(static_cast<ReadoutLabel>(i));
         QStringList shapes;
         for (const std::string& shape : widestShapes(row, separator)) shapes << QString::fromStdString(shape);
         readout.push_back({readout_->labels().at(i), shapes});

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include <QAccessible>
 #include <QAccessibleTableCellInterface>
@@ -197,8 +198,10 @@ private slots:
         QCOMPARE(window->model().table()->intervalTenths, 10);
     }
 
-    // The headers of the projectiles' columns in their blue and red: the
-    // layout's on a light face, tints readable on a dark one.
+    // The headers of the projectiles' columns in their blue and red by the
+    // captions' rule, on the header's own face: the layout's on a light face
+    // where it reaches 3:1 (a darker shade where not), tints readable on a
+    // dark one.
     void headersInTheProjectilesColours()
     {
         for (const balvento::testing::DesktopPalette& desktop : balvento::testing::kDesktopPalettes) {
@@ -216,8 +219,16 @@ private slots:
             const QColor blue = colourOf(columnOf(balvento::TableQuantity::Y, 1));
             const QColor red = colourOf(columnOf(balvento::TableQuantity::Vx, 2));
             if (!balvento::isDarkPalette(colours)) {
-                QCOMPARE(blue, QColor(0, 0, 255));
-                QCOMPARE(red, QColor(255, 0, 0));
+                // The layout's own, where it reaches 3:1 on the face; a
+                // darker shade of it where not.
+                for (const auto& [shown, layout] :
+                     {std::pair{blue, QColor(0, 0, 255)}, std::pair{red, QColor(255, 0, 0)}}) {
+                    if (balvento::contrastRatio(layout, desktop.button) >= 3.0) {
+                        QCOMPARE(shown, layout);
+                    } else {
+                        QVERIFY2(balvento::contrastRatio(shown, desktop.button) >= 3.0, desktop.name);
+                    }
+                }
             } else {
                 QVERIFY2(balvento::contrastRatio(blue, desktop.button) >= 4.5, desktop.name);
                 QVERIFY2(balvento::contrastRatio(red, desktop.button) >= 4.5, desktop.name);
