@@ -15,6 +15,8 @@ void setUpApplication(QTranslator& qtSpanish)
 {
     // The desktop entry's id, so the desktop ties the windows to the menu
     // entry and its icon.
+    QCoreApplication::setApplicationName(QStringLiteral("balvento"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BALVENTO_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("es.tesmorel.Balvento"));
     QApplication::setWindowIcon(programIcon());
     // Closing the last window is not what ends the program: the title

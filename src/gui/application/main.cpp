@@ -6,7 +6,13 @@
 #endif
 
 #include "gui/application/application_setup.h"
+#include "gui/application/command_line.h"
+#include "gui/screens/activity_commands.h"
 #include "gui/screens/navigation.h"
+
+#ifdef Q_OS_WASM
+#include "gui/application/page_link.h"
+#endif
 
 int main(int argc, char* argv[])
 {
@@ -19,10 +25,18 @@ int main(int argc, char* argv[])
     // its closing message in place of the program (data/web/index.html).
     balvento::Navigation navigation(
         [](int) { emscripten_run_script("if (typeof balventoEnded === 'function') balventoEnded();"); });
+    // A page's link may carry an activity, at start and whenever it changes.
+    balvento::followPageLink(navigation);
 #else
+    const balvento::CommandLine line = balvento::readCommandLine(QCoreApplication::arguments());
     balvento::Navigation navigation;
+    if (line.activityFile.isEmpty()) {
+        navigation.start();
+    } else {
+        navigation.startWith(
+            [&line](balvento::ActivityCommands& activities) { activities.openFile(line.activityFile); });
+    }
 #endif
-    navigation.start();
     // In the browser this hands control to the page's event loop and the
     // program goes on running there, main's locals with it.
     return QApplication::exec();
