@@ -1,10 +1,7 @@
 #include "gui/application/table_command.h"
 
 #include <cstdio>
-#include <cstring>
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -100,14 +97,6 @@ TableCommandOutput tableCommand(const QString& path, const std::optional<QString
 
 namespace {
 
-bool asksForTable(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--table") == 0 || std::strncmp(argv[i], "--table=", 8) == 0) return true;
-    }
-    return false;
-}
-
 void write(std::FILE* stream, const std::string& text)
 {
     std::fwrite(text.data(), 1, text.size(), stream);
@@ -116,33 +105,14 @@ void write(std::FILE* stream, const std::string& text)
 
 }  // namespace
 
-std::optional<int> runTableCommandLine(int& argc, char** argv)
+int printTable(const CommandLine& line)
 {
-    if (!asksForTable(argc, argv)) return std::nullopt;
-    QCoreApplication application(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Balvento: el vuelo de dos proyectiles."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption table(QStringLiteral("table"),
-                                   QStringLiteral("Escribe en la salida estándar, como CSV, la tabla de valores del "
-                                                  "primer paso de la actividad ARCHIVO, sin abrir ninguna ventana."),
-                                   QStringLiteral("ARCHIVO"));
-    const QCommandLineOption interval(QStringLiteral("interval"),
-                                      QStringLiteral("Con --table: los segundos entre filas, 0,1; 0,2; 0,5; 1; 2 o 5 "
-                                                     "(sin él, el primero que da 40 filas o menos)."),
-                                      QStringLiteral("S"));
-    parser.addOption(table);
-    parser.addOption(interval);
-    parser.process(application);
-    std::optional<QString> seconds;
-    if (parser.isSet(interval)) seconds = parser.value(interval);
 #ifdef _WIN32
     // The CSV's CRLF as it is, not doubled by the console's text mode.
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
     const TableCommandOutput output =
-        tableCommand(parser.value(table), seconds, QLocale().decimalPoint().toStdString());
+        tableCommand(line.tableFile, line.interval, QLocale().decimalPoint().toStdString());
     write(stdout, output.out);
     write(stderr, output.errors);
     return output.status;

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "gui/application/command_line.h"
+
 namespace balvento {
 
 // `balvento --table FILE.balvento [--interval S]`: the table of values of the
@@ -26,10 +28,8 @@ TableCommandOutput tableCommand(const QString& path, const std::optional<QString
 // The interval in tenths of a second, if it is one of kTableIntervals.
 std::optional<int> intervalTenthsOf(const QString& seconds);
 
-// When the command line asks for --table: the command run with a
-// QCoreApplication alone (no display is needed, none is opened), its output
-// written, and the exit status; otherwise none, and main() goes on to the
-// screens.
-std::optional<int> runTableCommandLine(int& argc, char** argv);
+// The command line's --table: the CSV written on standard output and the
+// reasons on standard error; the exit status.
+int printTable(const CommandLine& line);
 
 }  // namespace balvento

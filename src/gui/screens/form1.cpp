@@ -5,18 +5,26 @@
 #include <vector>
 
 #include <QAccessible>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QUrl>
 
 #include "gui/accessibility/accessible_texts.h"
 #include "gui/accessibility/readout_group.h"
 #include "gui/layout/simulation_controls.h"
 #include "gui/layout/twips.h"
 #include "gui/layout/window_frame.h"
+#include "gui/screens/activity_commands.h"
 #include "gui/screens/label_readout.h"
 #include "gui/screens/result_commands.h"
+#include "gui/screens/simulation_menu.h"
 #include "gui/widgets/command_button.h"
 #include "gui/widgets/contrast.h"
 #include "gui/widgets/parameter_slider.h"
@@ -47,6 +55,13 @@ QColor layoutColourOf(CaptionInk ink)
     return {};
 }
 
+// The one local file a drop carries, or nothing.
+QString droppedFile(const QMimeData* data)
+{
+    if (data == nullptr || data->urls().size() != 1 || !data->urls().front().isLocalFile()) return {};
+    return data->urls().front().toLocalFile();
+}
+
 }  // namespace
 
 Form1::Form1() : Screen(QStringLiteral("Form1"), QSize(10830, 8130), Border::Fixed)
@@ -57,6 +72,12 @@ Form1::Form1() : Screen(QStringLiteral("Form1"), QSize(10830, 8130), Border::Fix
     picture1_ = new PlotSurface(QStringLiteral("Picture1"), plotCorner(1.0), this);
     results_ = new ResultCommands(*this, *picture1_);
     orderTabStops();
+    activities_ = new ActivityCommands(
+        *this, {[this] { return sliderValues(); }, [this](const SliderValues& values) { setSliderValues(values); }},
+        [this](const QString& sentence) { readoutGroup_->say(sentence); });
+    menu_ = new QMenu(this);
+    buildSimulationMenu(*menu_, *this, *activities_, *results_);
+    setAcceptDrops(true);
     describeSimulationScreen(*this);
     rescale();
 }
@@ -164,9 +185,19 @@ void Form1::orderTabStops()
 
 RunInputs Form1::runInputs() const
 {
+    return runInputsOf(sliderValues());
+}
+
+SliderValues Form1::sliderValues() const
+{
     SliderValues values{};
     for (std::size_t i = 0; i < kSliders.size(); ++i) values.at(i) = sliders_.at(i)->value();
-    return runInputsOf(values);
+    return values;
+}
+
+void Form1::setSliderValues(const SliderValues& values)
+{
+    for (std::size_t i = 0; i < kSliders.size(); ++i) sliders_.at(i)->setValue(values.at(i));
 }
 
 RunOutcome Form1::runSimulation()
@@ -240,6 +271,29 @@ void Form1::keyPressEvent(QKeyEvent* event)
         return;
     }
     Screen::keyPressEvent(event);
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        menu_->popup(event->globalPos());
+    } else {
+        popUpFromKeyboard(*menu_, *this);
+    }
+    event->accept();
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void Form1::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    activities_->openFile(path);
 }
 
 }  // namespace balvento

@@ -139,13 +139,17 @@ private slots:
                             "como estaban.\nEl archivo ya no existe: puede que se haya movido o borrado.\n"));
     }
 
-    // --help names both options, without a display too.
+    // --help names both options, without a display too; --interval alone is
+    // a mistake.
     void helpListsTheTable()
     {
-        const Ran ran = run({QStringLiteral("--table"), QStringLiteral("x"), QStringLiteral("--help")});
+        const Ran ran = run({QStringLiteral("--help")});
         QCOMPARE(ran.status, 0);
         QVERIFY2(ran.out.contains("--table <ARCHIVO>"), ran.out.constData());
         QVERIFY2(ran.out.contains("--interval <S>"), ran.out.constData());
+        const Ran alone = run({QStringLiteral("--interval"), QStringLiteral("1")});
+        QCOMPARE(alone.status, 1);
+        QCOMPARE(alone.errors, QByteArray("balvento: --interval va con --table.\n"));
     }
 
 private:
