@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "gui/layout/twips.h"
@@ -131,6 +132,11 @@ TableWindow::TableWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     layout->addLayout(controls);
     layout->addWidget(view_, 1);
     setLayoutScale(1.0);
+
+    // Esc closes the window, as it would a dialog's.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    close->setContext(Qt::WindowShortcut);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 
     connect(view_, &ValueTableView::copyRequested, this, &TableWindow::copySelection);
     connect(copy_, &QPushButton::clicked, this, &TableWindow::copySelection);
