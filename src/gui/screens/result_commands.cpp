@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 
 #include "gui/screens/screen.h"
@@ -44,12 +45,20 @@ ResultCommands::ResultCommands(QWidget& screen, PlotSurface& plot) : QObject(&sc
     savePlot_ =
         newAction(screen, QStringLiteral("Guardar gráfico..."), QStringLiteral("Guarda el gráfico como imagen PNG."));
     savePlot_->setObjectName(QStringLiteral("savePlotAction"));
+    // The table belongs to the screen: "Regresar" takes it away too.
+    screen.installEventFilter(this);
     connect(table_, &QAction::triggered, this, &ResultCommands::showTable);
     connect(copyPlot_, &QAction::triggered, this, &ResultCommands::copyPlot);
     connect(savePlot_, &QAction::triggered, this, &ResultCommands::savePlot);
 }
 
 ResultCommands::~ResultCommands() = default;
+
+bool ResultCommands::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &screen_ && event->type() == QEvent::Hide && window_ != nullptr) window_->close();
+    return QObject::eventFilter(watched, event);
+}
 
 void ResultCommands::ran(const RunInputs& inputs, const RunOutcome& outcome)
 {

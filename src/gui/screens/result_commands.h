@@ -53,6 +53,9 @@ public:
     void copyPlot();
     void savePlot();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget& screen_;
     PlotSurface& plot_;

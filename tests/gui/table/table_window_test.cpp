@@ -170,12 +170,40 @@ private slots:
         QCOMPARE(shown, readout);
         QCOMPARE(cellText(*window, last, 13), QStringLiteral("final"));
 
+        // The screen's font, so its layout scale and zoom; the headers drawn
+        // in the projectiles' colours.
+        QCOMPARE(window->font(), form.font());
+        form.zoomIn();
+        QCOMPARE(window->font(), form.font());
+        form.resetZoom();
+        QHeaderView& header = *window->view().horizontalHeader();
+        const QImage headers = header.grab().toImage();
+        const auto inkOf = [&](int column, QColor colour) {
+            const qreal ratio = headers.devicePixelRatio();
+            const QRect section(int(header.sectionViewportPosition(column) * ratio), 0,
+                                int(header.sectionSize(column) * ratio), headers.height());
+            int found = 0;
+            for (int y = section.top(); y <= section.bottom(); ++y) {
+                for (int x = section.left(); x <= section.right(); ++x) found += headers.pixelColor(x, y) == colour;
+            }
+            return found;
+        };
+        const QColor blue = window->model().headerData(1, Qt::Horizontal, Qt::ForegroundRole).value<QColor>();
+        const QColor red = window->model().headerData(7, Qt::Horizontal, Qt::ForegroundRole).value<QColor>();
+        QVERIFY(inkOf(1, blue) > 0);
+        QVERIFY(inkOf(7, red) > 0);
+        QCOMPARE(inkOf(1, red), 0);
+        QCOMPARE(inkOf(7, blue), 0);
+
         // Sliders moved without "Aceptar", and a refused run: the table is
         // still the last drawn run's.
         balvento::testing::setSliders(form, RunInputs{kRun.first, kRun.second, 0});
         press(form);
         QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(window->summary(), summary);
+        // The screen hidden ("Regresar" hides it) takes the table away too.
+        form.hide();
+        QVERIFY(!window->isVisible());
     }
 
     // The interval chosen in the window gives the core's rows at that step.
