@@ -68,8 +68,9 @@ void ResultCommands::ran(const RunInputs& inputs, const RunOutcome& outcome)
     if (outcome.result != RunResult::Drawn) return;
     lastDrawn_ = inputs;
     table_->setEnabled(true);
-    // An open table follows the screen's newest drawn run.
-    if (window_ != nullptr && window_->isVisible()) showTable();
+    // An open table follows the screen's newest drawn run, the focus left
+    // on the screen.
+    if (window_ != nullptr && window_->isVisible()) window_->followRun(inputs);
 }
 
 void ResultCommands::showTable()

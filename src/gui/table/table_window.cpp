@@ -170,6 +170,11 @@ void TableWindow::showTable(const RunInputs& inputs, double layoutScale)
     if (!view_->currentIndex().isValid()) view_->setCurrentIndex(model_->index(0, 0));
 }
 
+void TableWindow::followRun(const RunInputs& inputs)
+{
+    fillTable(inputs, 0);
+}
+
 void TableWindow::setInterval(int tenths)
 {
     if (model_->table() && model_->table()->intervalTenths == tenths) return;

@@ -52,6 +52,10 @@ public:
     // the screen's layout scale; shown and raised.
     void showTable(const RunInputs& inputs, double layoutScale);
 
+    // The table of a newer run that draws, at its own interval, in the
+    // window as it stands: not raised, the focus left where it is.
+    void followRun(const RunInputs& inputs);
+
     // Another interval, one of kTableIntervals.
     void setInterval(int tenths);
 

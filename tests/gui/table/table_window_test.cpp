@@ -16,6 +16,7 @@
 #include <QAccessibleTableCellInterface>
 #include <QAccessibleTableInterface>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -201,6 +202,16 @@ private slots:
         press(form);
         QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(window->summary(), summary);
+        // A newer run that draws: the open table follows it, the focus left
+        // on the screen.
+        const RunInputs later{kRun.first, kRun.second, 4};
+        balvento::testing::setSliders(form, later);
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        press(form);
+        QVERIFY(window->summary().contains(QStringLiteral("Hasta t 4.")));
+        QCOMPARE(window->model().rowCount(), static_cast<int>(balvento::valueTableOf(later).table->rows.size()));
+        QCOMPARE(QApplication::activeWindow(), &form);
         // The screen hidden ("Regresar" hides it) takes the table away too.
         form.hide();
         QVERIFY(!window->isVisible());
