@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QColor>
+#include <QFont>
 
 #include "gui/widgets/contrast.h"
 
@@ -80,6 +81,13 @@ QVariant ValueTableModel::data(const QModelIndex& index, int role) const
         return fromUtf8(texts_.at(static_cast<std::size_t>(index.row())).at(static_cast<std::size_t>(index.column())));
     case Qt::AccessibleTextRole:
         return spokenCell(index.row(), index.column());
+    case Qt::FontRole: {
+        // An event's instant stands out from the round times.
+        if (index.column() != 0 || table_->rows.at(static_cast<std::size_t>(index.row())).events.empty()) return {};
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
     case Qt::TextAlignmentRole:
         // Numbers right-aligned, so that their decimals line up; the events
         // as text.

@@ -116,6 +116,8 @@ TableWindow::TableWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view_->setSelectionBehavior(QAbstractItemView::SelectItems);
     view_->verticalHeader()->hide();
+    // Rows as high as their text needs, so that more of them show at once.
+    view_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     view_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     view_->horizontalHeader()->setStretchLastSection(true);
     view_->setAlternatingRowColors(true);
