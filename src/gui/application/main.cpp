@@ -3,6 +3,8 @@
 
 #ifdef Q_OS_WASM
 #include <emscripten.h>
+
+#include <QScreen>
 #endif
 
 #include "gui/application/application_setup.h"
@@ -10,6 +12,27 @@
 #include "gui/application/table_command.h"
 #include "gui/screens/activity_commands.h"
 #include "gui/screens/navigation.h"
+#ifdef Q_OS_WASM
+#include "gui/screens/screen.h"
+
+namespace {
+
+// The page is the program's screen. When the browser's window is resized or
+// zoomed, the page tells Qt the new size, and both windows, shown or not, are
+// laid out for it again and centred, as they are when first shown.
+void followThePage()
+{
+    QScreen* page = QGuiApplication::primaryScreen();
+    if (page == nullptr) return;
+    QObject::connect(page, &QScreen::availableGeometryChanged, page, [page] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* screen = qobject_cast<balvento::Screen*>(window)) screen->centreOn(page);
+        }
+    });
+}
+
+}  // namespace
+#endif
 
 #ifdef Q_OS_WASM
 #include "gui/application/page_link.h"
@@ -31,6 +54,7 @@ int main(int argc, char* argv[])
     balvento::setUpApplication(qtSpanish);
 
 #ifdef Q_OS_WASM
+    followThePage();
     // A page cannot close itself: once both windows are gone, the page shows
     // its closing message in place of the program (data/web/index.html).
     balvento::Navigation navigation(
