@@ -26,8 +26,9 @@ public:
 private:
     // Room for every column, taken once and written only where a sample
     // goes: one sample at most per column.
-    std::unique_ptr<TraceSample[]> samples_ =
-        std::make_unique_for_overwrite<TraceSample[]>(static_cast<std::size_t>(kLastColumn - kFirstColumn + 1));
+    // (new T[n] rather than make_unique_for_overwrite, which emscripten's
+    // libc++ lacks: both leave the samples default-initialised.)
+    std::unique_ptr<TraceSample[]> samples_{new TraceSample[static_cast<std::size_t>(kLastColumn - kFirstColumn + 1)]};
     std::size_t count_ = 0;
 };
 
