@@ -46,6 +46,10 @@ int main(int argc, char* argv[])
     if (balvento::answersWithoutWindow(argc, argv)) {
         const QCoreApplication terminal(argc, argv);
         balvento::nameProgram();
+        // In the user's language, as the screens would be.
+        balvento::Translations translations;
+        (void)translations.load(balvento::chooseLanguage(balvento::preferredLanguages()));
+        translations.install();
         return balvento::printTable(balvento::readCommandLine(QCoreApplication::arguments()));
     }
 #endif

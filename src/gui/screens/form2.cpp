@@ -48,14 +48,14 @@ Form2::Form2() : Screen(QStringLiteral("Form2"), QSize(9030, 7785), Border::Resi
         titles_.at(i) = label;
     }
 
-    command1_ = new CommandButton(QStringLiteral("Command1"), QStringLiteral("Continuar"),
-                                  rectFromTwips(840, 6600, 2895, 615), this);
+    command1_ =
+        new CommandButton(QStringLiteral("Command1"), tr("Continuar"), rectFromTwips(840, 6600, 2895, 615), this);
     place(command1_, QRect(840, 6600, 2895, 615));
     setDefaultButton(command1_);
     connect(command1_, &QPushButton::clicked, this, &Form2::continueRequested);
 
-    auto* command2 = new CommandButton(QStringLiteral("Command2"), QStringLiteral("Salir"),
-                                       rectFromTwips(5160, 6600, 2895, 615), this);
+    auto* command2 =
+        new CommandButton(QStringLiteral("Command2"), tr("Salir"), rectFromTwips(5160, 6600, 2895, 615), this);
     place(command2, QRect(5160, 6600, 2895, 615));
     connect(command2, &QPushButton::clicked, this, &Form2::exitRequested);
 
