@@ -176,4 +176,316 @@
       <translation>L'enllaç és massa llarg per ser una activitat de Balvento: passa de 64 KiB.</translation>
     </message>
   </context>
+  <context>
+    <name>balvento::CommandLine</name>
+    <message>
+      <source>Balvento: dos proyectiles, con y sin resistencia del aire.
+Con un ARCHIVO de actividad (*.balvento), abre la pantalla de simulación con los deslizadores del primer paso de la actividad.</source>
+      <translation>Balvento: dos projectils, amb resistència de l'aire i sense.
+Amb un FITXER d'activitat (*.balvento), obre la pantalla de simulació amb els controls lliscants del primer pas de l'activitat.</translation>
+    </message>
+    <message>
+      <source>Muestra esta ayuda y termina.</source>
+      <translation>Mostra aquesta ajuda i acaba.</translation>
+    </message>
+    <message>
+      <source>Muestra la versión del programa y termina.</source>
+      <translation>Mostra la versió del programa i acaba.</translation>
+    </message>
+    <message>
+      <source>Escribe en la salida estándar, como CSV, la tabla de valores del primer paso de la actividad ARCHIVO, sin abrir ninguna ventana.</source>
+      <translation>Escriu a la sortida estàndard, com a CSV, la taula de valors del primer pas de l'activitat FITXER, sense obrir cap finestra.</translation>
+    </message>
+    <message>
+      <source>ARCHIVO</source>
+      <translation>FITXER</translation>
+    </message>
+    <message>
+      <source>Con --table: los segundos entre filas, 0,1; 0,2; 0,5; 1; 2 o 5 (sin él, el primero que da 40 filas o menos).</source>
+      <translation>Amb --table: els segons entre files, 0,1; 0,2; 0,5; 1; 2 o 5 (sense aquesta opció, el primer que dona 40 files o menys).</translation>
+    </message>
+    <message>
+      <source>La actividad que se abre al empezar (*.balvento).</source>
+      <translation>L'activitat que s'obre en començar (*.balvento).</translation>
+    </message>
+    <message>
+      <source>[ARCHIVO]</source>
+      <translation>[FITXER]</translation>
+    </message>
+    <message>
+      <source>%1: se abre una sola actividad; sobra «%2».
+</source>
+      <translation>%1: s'obre una sola activitat; sobra «%2».
+</translation>
+    </message>
+    <message>
+      <source>%1: --interval va con --table.
+</source>
+      <translation>%1: --interval va amb --table.
+</translation>
+    </message>
+  </context>
+  <context>
+    <name>balvento::Form2</name>
+    <message>
+      <source>Continuar</source>
+      <translation>Continuar</translation>
+    </message>
+    <message>
+      <source>Salir</source>
+      <translation>Sortir</translation>
+    </message>
+  </context>
+  <context>
+    <name>balvento::ResultCommands</name>
+    <message>
+      <source>Tabla de valores</source>
+      <translation>Taula de valors</translation>
+    </message>
+    <message>
+      <source>Los valores del último cálculo a intervalos regulares y en cada suceso (Ctrl+T). Pulse Aceptar primero.</source>
+      <translation>Els valors de l'últim càlcul a intervals regulars i a cada esdeveniment (Ctrl+T). Premeu Acceptar primer.</translation>
+    </message>
+    <message>
+      <source>Copiar gráfico</source>
+      <translation>Copiar el gràfic</translation>
+    </message>
+    <message>
+      <source>Copia el gráfico como imagen, para pegarlo en un documento.</source>
+      <translation>Copia el gràfic com a imatge, per enganxar-lo en un document.</translation>
+    </message>
+    <message>
+      <source>Guardar gráfico...</source>
+      <translation>Desar el gràfic...</translation>
+    </message>
+    <message>
+      <source>Guarda el gráfico como imagen PNG.</source>
+      <translation>Desa el gràfic com a imatge PNG.</translation>
+    </message>
+    <message>
+      <source>Guardar el gráfico</source>
+      <translation>Desar el gràfic</translation>
+    </message>
+    <message>
+      <source>grafico-de-trayectorias.png</source>
+      <translation>grafic-de-trajectories.png</translation>
+    </message>
+    <message>
+      <source>Imágenes PNG (*.png)</source>
+      <translation>Imatges PNG (*.png)</translation>
+    </message>
+    <message>
+      <source>el gráfico</source>
+      <translation>el gràfic</translation>
+    </message>
+  </context>
+  <context>
+    <name>balvento::SavedFile</name>
+    <message>
+      <source>no se ha podido crear el archivo en esa carpeta: puede que no exista o que no haya permiso para escribir en ella</source>
+      <translation>no s'ha pogut crear el fitxer en aquesta carpeta: potser no existeix o no hi ha permís per escriure-hi</translation>
+    </message>
+    <message>
+      <source>no se ha podido poner el archivo nuevo en lugar del anterior</source>
+      <translation>no s'ha pogut posar el fitxer nou en lloc de l'anterior</translation>
+    </message>
+    <message>
+      <source>no se ha podido escribir entero: puede que el disco esté lleno o haya fallado</source>
+      <translation>no s'ha pogut escriure sencer: potser el disc és ple o ha fallat</translation>
+    </message>
+    <message>
+      <source>No se ha guardado %1 en «%2»: %3. Si ya había un archivo con ese nombre, sigue como estaba.</source>
+      <translation>No s'ha desat %1 a «%2»: %3. Si ja hi havia un fitxer amb aquest nom, continua com estava.</translation>
+    </message>
+    <message>
+      <source>Balvento. No se ha guardado.</source>
+      <translation>Balvento. No s'ha desat.</translation>
+    </message>
+  </context>
+  <context>
+    <name>balvento::SimulationMenu</name>
+    <message>
+      <source>Actividades de la guía</source>
+      <translation>Activitats de la guia</translation>
+    </message>
+    <message>
+      <source>Abrir actividad...</source>
+      <translation>Obrir una activitat...</translation>
+    </message>
+    <message>
+      <source>Guardar actividad...</source>
+      <translation>Desar l'activitat...</translation>
+    </message>
+    <message>
+      <source>Copiar enlace</source>
+      <translation>Copiar l'enllaç</translation>
+    </message>
+    <message>
+      <source>Paso siguiente</source>
+      <translation>Pas següent</translation>
+    </message>
+    <message>
+      <source>Paso anterior</source>
+      <translation>Pas anterior</translation>
+    </message>
+  </context>
+  <context>
+    <name>balvento::TableCommand</name>
+    <message>
+      <source> y </source>
+      <translation> i </translation>
+    </message>
+    <message>
+      <source>El intervalo «%1» no es ninguno de %2 segundos.</source>
+      <translation>L'interval «%1» no és cap de %2 segons.</translation>
+    </message>
+    <message>
+      <source>El primer paso no dibuja trayectorias, así que no tiene tabla de valores: %1.</source>
+      <translation>El primer pas no dibuixa trajectòries, de manera que no té taula de valors: %1.</translation>
+    </message>
+  </context>
+  <context>
+    <name>balvento::TableWindow</name>
+    <message>
+      <source>%1 s</source>
+      <translation>%1 s</translation>
+    </message>
+    <message>
+      <source>Valores del último Aceptar que dibujó. Proyectil 1 (azul): %1. Proyectil 2 (rojo): %2. Hasta t %3. Una fila cada %4 y una en cada suceso.</source>
+      <translation>Valors de l'últim Acceptar que va dibuixar. Projectil 1 (blau): %1. Projectil 2 (vermell): %2. Fins a t %3. Una fila cada %4 i una a cada esdeveniment.</translation>
+    </message>
+    <message>
+      <source>&amp;Intervalo entre filas:</source>
+      <translation>&amp;Interval entre files:</translation>
+    </message>
+    <message>
+      <source>&amp;Copiar</source>
+      <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+      <source>Copia lo seleccionado para pegarlo en una hoja de cálculo (Ctrl+C; Ctrl+A selecciona toda la tabla).</source>
+      <translation>Copia el que s'ha seleccionat per enganxar-ho en un full de càlcul (Ctrl+C; Ctrl+A selecciona tota la taula).</translation>
+    </message>
+    <message>
+      <source>&amp;Guardar CSV...</source>
+      <translation>&amp;Desar en CSV...</translation>
+    </message>
+    <message>
+      <source>Guarda la tabla entera como archivo CSV, que abre una hoja de cálculo.</source>
+      <translation>Desa la taula sencera com a fitxer CSV, que obre un full de càlcul.</translation>
+    </message>
+    <message>
+      <source>Tabla de valores</source>
+      <translation>Taula de valors</translation>
+    </message>
+    <message>
+      <source>la tabla de valores</source>
+      <translation>la taula de valors</translation>
+    </message>
+    <message>
+      <source>Guardar la tabla de valores</source>
+      <translation>Desar la taula de valors</translation>
+    </message>
+    <message>
+      <source>tabla-de-valores.csv</source>
+      <translation>taula-de-valors.csv</translation>
+    </message>
+    <message>
+      <source>Archivos CSV (*.csv)</source>
+      <translation>Fitxers CSV (*.csv)</translation>
+    </message>
+    <message>
+      <source>Balvento. Tabla de valores.</source>
+      <translation>Balvento. Taula de valors.</translation>
+    </message>
+  </context>
+  <context>
+    <name>balvento::ValueTableModel</name>
+    <message>
+      <source>instante %1</source>
+      <translation>instant %1</translation>
+    </message>
+    <message>
+      <source>ninguno</source>
+      <translation>cap</translation>
+    </message>
+    <message>
+      <source>sin lanzar todavía</source>
+      <translation>encara sense llançar</translation>
+    </message>
+    <message>
+      <source>%1 en el instante %2, %3</source>
+      <translation>%1 a l'instant %2, %3</translation>
+    </message>
+    <message>
+      <source>%1, en %2</source>
+      <translation>%1, en %2</translation>
+    </message>
+  </context>
+  <context>
+    <name>readout</name>
+    <message>
+      <source>posición horizontal</source>
+      <translation>posició horitzontal</translation>
+    </message>
+    <message>
+      <source>altura</source>
+      <translation>alçada</translation>
+    </message>
+    <message>
+      <source>rapidez</source>
+      <translation>rapidesa</translation>
+    </message>
+    <message>
+      <source>dirección</source>
+      <translation>direcció</translation>
+    </message>
+    <message>
+      <source>grados</source>
+      <translation>graus</translation>
+    </message>
+    <message>
+      <source>instante</source>
+      <translation>instant</translation>
+    </message>
+    <message>
+      <source>velocidad horizontal</source>
+      <translation>velocitat horitzontal</translation>
+    </message>
+    <message>
+      <source>velocidad vertical</source>
+      <translation>velocitat vertical</translation>
+    </message>
+    <message>
+      <source>suceso</source>
+      <translation>esdeveniment</translation>
+    </message>
+  </context>
+  <context>
+    <name>valueTable</name>
+    <message>
+      <source>suceso</source>
+      <translation>esdeveniment</translation>
+    </message>
+    <message>
+      <source>%1 del proyectil %2</source>
+      <translation>%1 del projectil %2</translation>
+    </message>
+    <message>
+      <source>lanzamiento %1</source>
+      <translation>llançament %1</translation>
+    </message>
+    <message>
+      <source>altura máxima %1</source>
+      <translation>alçada màxima %1</translation>
+    </message>
+    <message>
+      <source>vuelve a la altura de lanzamiento %1</source>
+      <translation>torna a l'alçada de llançament %1</translation>
+    </message>
+    <message>
+      <source>final</source>
+      <translation>final</translation>
+    </message>
+  </context>
 </TS>

@@ -176,4 +176,316 @@
       <translation>The link is too long to be a Balvento activity: it is over 64 KiB.</translation>
     </message>
   </context>
+  <context>
+    <name>balvento::CommandLine</name>
+    <message>
+      <source>Balvento: dos proyectiles, con y sin resistencia del aire.
+Con un ARCHIVO de actividad (*.balvento), abre la pantalla de simulación con los deslizadores del primer paso de la actividad.</source>
+      <translation>Balvento: two projectiles, with and without air resistance.
+With an activity FILE (*.balvento), it opens the simulation screen with the sliders of the activity's first step.</translation>
+    </message>
+    <message>
+      <source>Muestra esta ayuda y termina.</source>
+      <translation>Shows this help and ends.</translation>
+    </message>
+    <message>
+      <source>Muestra la versión del programa y termina.</source>
+      <translation>Shows the program's version and ends.</translation>
+    </message>
+    <message>
+      <source>Escribe en la salida estándar, como CSV, la tabla de valores del primer paso de la actividad ARCHIVO, sin abrir ninguna ventana.</source>
+      <translation>Writes to standard output, as CSV, the table of values of the first step of the activity FILE, without opening any window.</translation>
+    </message>
+    <message>
+      <source>ARCHIVO</source>
+      <translation>FILE</translation>
+    </message>
+    <message>
+      <source>Con --table: los segundos entre filas, 0,1; 0,2; 0,5; 1; 2 o 5 (sin él, el primero que da 40 filas o menos).</source>
+      <translation>With --table: the seconds between rows, 0.1, 0.2, 0.5, 1, 2 or 5 (without it, the first that gives 40 rows or fewer).</translation>
+    </message>
+    <message>
+      <source>La actividad que se abre al empezar (*.balvento).</source>
+      <translation>The activity opened at the start (*.balvento).</translation>
+    </message>
+    <message>
+      <source>[ARCHIVO]</source>
+      <translation>[FILE]</translation>
+    </message>
+    <message>
+      <source>%1: se abre una sola actividad; sobra «%2».
+</source>
+      <translation>%1: one activity opens at a time; “%2” is one too many.
+</translation>
+    </message>
+    <message>
+      <source>%1: --interval va con --table.
+</source>
+      <translation>%1: --interval goes with --table.
+</translation>
+    </message>
+  </context>
+  <context>
+    <name>balvento::Form2</name>
+    <message>
+      <source>Continuar</source>
+      <translation>Continue</translation>
+    </message>
+    <message>
+      <source>Salir</source>
+      <translation>Exit</translation>
+    </message>
+  </context>
+  <context>
+    <name>balvento::ResultCommands</name>
+    <message>
+      <source>Tabla de valores</source>
+      <translation>Table of values</translation>
+    </message>
+    <message>
+      <source>Los valores del último cálculo a intervalos regulares y en cada suceso (Ctrl+T). Pulse Aceptar primero.</source>
+      <translation>The values of the last calculation at regular intervals and at each event (Ctrl+T). Press OK first.</translation>
+    </message>
+    <message>
+      <source>Copiar gráfico</source>
+      <translation>Copy plot</translation>
+    </message>
+    <message>
+      <source>Copia el gráfico como imagen, para pegarlo en un documento.</source>
+      <translation>Copies the plot as a picture, to paste it into a document.</translation>
+    </message>
+    <message>
+      <source>Guardar gráfico...</source>
+      <translation>Save plot...</translation>
+    </message>
+    <message>
+      <source>Guarda el gráfico como imagen PNG.</source>
+      <translation>Saves the plot as a PNG picture.</translation>
+    </message>
+    <message>
+      <source>Guardar el gráfico</source>
+      <translation>Save the plot</translation>
+    </message>
+    <message>
+      <source>grafico-de-trayectorias.png</source>
+      <translation>trajectories-plot.png</translation>
+    </message>
+    <message>
+      <source>Imágenes PNG (*.png)</source>
+      <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+      <source>el gráfico</source>
+      <translation>the plot</translation>
+    </message>
+  </context>
+  <context>
+    <name>balvento::SavedFile</name>
+    <message>
+      <source>no se ha podido crear el archivo en esa carpeta: puede que no exista o que no haya permiso para escribir en ella</source>
+      <translation>the file could not be made in that folder: it may not exist, or there may be no permission to write in it</translation>
+    </message>
+    <message>
+      <source>no se ha podido poner el archivo nuevo en lugar del anterior</source>
+      <translation>the new file could not be put in place of the old one</translation>
+    </message>
+    <message>
+      <source>no se ha podido escribir entero: puede que el disco esté lleno o haya fallado</source>
+      <translation>it could not be written whole: the disk may be full or may have failed</translation>
+    </message>
+    <message>
+      <source>No se ha guardado %1 en «%2»: %3. Si ya había un archivo con ese nombre, sigue como estaba.</source>
+      <translation>%1 has not been saved as “%2”: %3. If there was already a file with that name, it stays as it was.</translation>
+    </message>
+    <message>
+      <source>Balvento. No se ha guardado.</source>
+      <translation>Balvento. Not saved.</translation>
+    </message>
+  </context>
+  <context>
+    <name>balvento::SimulationMenu</name>
+    <message>
+      <source>Actividades de la guía</source>
+      <translation>The guide's activities</translation>
+    </message>
+    <message>
+      <source>Abrir actividad...</source>
+      <translation>Open activity...</translation>
+    </message>
+    <message>
+      <source>Guardar actividad...</source>
+      <translation>Save activity...</translation>
+    </message>
+    <message>
+      <source>Copiar enlace</source>
+      <translation>Copy link</translation>
+    </message>
+    <message>
+      <source>Paso siguiente</source>
+      <translation>Next step</translation>
+    </message>
+    <message>
+      <source>Paso anterior</source>
+      <translation>Previous step</translation>
+    </message>
+  </context>
+  <context>
+    <name>balvento::TableCommand</name>
+    <message>
+      <source> y </source>
+      <translation> and </translation>
+    </message>
+    <message>
+      <source>El intervalo «%1» no es ninguno de %2 segundos.</source>
+      <translation>The interval “%1” is none of %2 seconds.</translation>
+    </message>
+    <message>
+      <source>El primer paso no dibuja trayectorias, así que no tiene tabla de valores: %1.</source>
+      <translation>The first step draws no trajectories, so it has no table of values: %1.</translation>
+    </message>
+  </context>
+  <context>
+    <name>balvento::TableWindow</name>
+    <message>
+      <source>%1 s</source>
+      <translation>%1 s</translation>
+    </message>
+    <message>
+      <source>Valores del último Aceptar que dibujó. Proyectil 1 (azul): %1. Proyectil 2 (rojo): %2. Hasta t %3. Una fila cada %4 y una en cada suceso.</source>
+      <translation>Values of the last OK that drew. Projectile 1 (blue): %1. Projectile 2 (red): %2. Up to t %3. One row every %4 and one at each event.</translation>
+    </message>
+    <message>
+      <source>&amp;Intervalo entre filas:</source>
+      <translation>&amp;Interval between rows:</translation>
+    </message>
+    <message>
+      <source>&amp;Copiar</source>
+      <translation>&amp;Copy</translation>
+    </message>
+    <message>
+      <source>Copia lo seleccionado para pegarlo en una hoja de cálculo (Ctrl+C; Ctrl+A selecciona toda la tabla).</source>
+      <translation>Copies what is selected, to paste it into a spreadsheet (Ctrl+C; Ctrl+A selects the whole table).</translation>
+    </message>
+    <message>
+      <source>&amp;Guardar CSV...</source>
+      <translation>&amp;Save CSV...</translation>
+    </message>
+    <message>
+      <source>Guarda la tabla entera como archivo CSV, que abre una hoja de cálculo.</source>
+      <translation>Saves the whole table as a CSV file, which a spreadsheet opens.</translation>
+    </message>
+    <message>
+      <source>Tabla de valores</source>
+      <translation>Table of values</translation>
+    </message>
+    <message>
+      <source>la tabla de valores</source>
+      <translation>the table of values</translation>
+    </message>
+    <message>
+      <source>Guardar la tabla de valores</source>
+      <translation>Save the table of values</translation>
+    </message>
+    <message>
+      <source>tabla-de-valores.csv</source>
+      <translation>table-of-values.csv</translation>
+    </message>
+    <message>
+      <source>Archivos CSV (*.csv)</source>
+      <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+      <source>Balvento. Tabla de valores.</source>
+      <translation>Balvento. Table of values.</translation>
+    </message>
+  </context>
+  <context>
+    <name>balvento::ValueTableModel</name>
+    <message>
+      <source>instante %1</source>
+      <translation>instant %1</translation>
+    </message>
+    <message>
+      <source>ninguno</source>
+      <translation>none</translation>
+    </message>
+    <message>
+      <source>sin lanzar todavía</source>
+      <translation>not launched yet</translation>
+    </message>
+    <message>
+      <source>%1 en el instante %2, %3</source>
+      <translation>%1 at instant %2, %3</translation>
+    </message>
+    <message>
+      <source>%1, en %2</source>
+      <translation>%1, in %2</translation>
+    </message>
+  </context>
+  <context>
+    <name>readout</name>
+    <message>
+      <source>posición horizontal</source>
+      <translation>horizontal position</translation>
+    </message>
+    <message>
+      <source>altura</source>
+      <translation>height</translation>
+    </message>
+    <message>
+      <source>rapidez</source>
+      <translation>speed</translation>
+    </message>
+    <message>
+      <source>dirección</source>
+      <translation>direction</translation>
+    </message>
+    <message>
+      <source>grados</source>
+      <translation>degrees</translation>
+    </message>
+    <message>
+      <source>instante</source>
+      <translation>instant</translation>
+    </message>
+    <message>
+      <source>velocidad horizontal</source>
+      <translation>horizontal velocity</translation>
+    </message>
+    <message>
+      <source>velocidad vertical</source>
+      <translation>vertical velocity</translation>
+    </message>
+    <message>
+      <source>suceso</source>
+      <translation>event</translation>
+    </message>
+  </context>
+  <context>
+    <name>valueTable</name>
+    <message>
+      <source>suceso</source>
+      <translation>event</translation>
+    </message>
+    <message>
+      <source>%1 del proyectil %2</source>
+      <translation>%1 of projectile %2</translation>
+    </message>
+    <message>
+      <source>lanzamiento %1</source>
+      <translation>launch %1</translation>
+    </message>
+    <message>
+      <source>altura máxima %1</source>
+      <translation>highest point %1</translation>
+    </message>
+    <message>
+      <source>vuelve a la altura de lanzamiento %1</source>
+      <translation>back at launch height %1</translation>
+    </message>
+    <message>
+      <source>final</source>
+      <translation>end</translation>
+    </message>
+  </context>
 </TS>

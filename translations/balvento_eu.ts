@@ -176,4 +176,316 @@
       <translation>Esteka luzeegia da Balvento jarduera bat izateko: 64 KiB baino gehiago ditu.</translation>
     </message>
   </context>
+  <context>
+    <name>balvento::CommandLine</name>
+    <message>
+      <source>Balvento: dos proyectiles, con y sin resistencia del aire.
+Con un ARCHIVO de actividad (*.balvento), abre la pantalla de simulación con los deslizadores del primer paso de la actividad.</source>
+      <translation>Balvento: bi jaurtigai, airearen erresistentziarekin eta gabe.
+Jarduera-FITXATEGI batekin (*.balvento), simulazio-pantaila irekitzen du jardueraren lehen urratseko graduatzaileekin.</translation>
+    </message>
+    <message>
+      <source>Muestra esta ayuda y termina.</source>
+      <translation>Laguntza hau erakusten du eta amaitu egiten da.</translation>
+    </message>
+    <message>
+      <source>Muestra la versión del programa y termina.</source>
+      <translation>Programaren bertsioa erakusten du eta amaitu egiten da.</translation>
+    </message>
+    <message>
+      <source>Escribe en la salida estándar, como CSV, la tabla de valores del primer paso de la actividad ARCHIVO, sin abrir ninguna ventana.</source>
+      <translation>Irteera estandarrean idazten du, CSV gisa, FITXATEGIA jardueraren lehen urratseko balio-taula, leihorik ireki gabe.</translation>
+    </message>
+    <message>
+      <source>ARCHIVO</source>
+      <translation>FITXATEGIA</translation>
+    </message>
+    <message>
+      <source>Con --table: los segundos entre filas, 0,1; 0,2; 0,5; 1; 2 o 5 (sin él, el primero que da 40 filas o menos).</source>
+      <translation>--table-rekin: errenkaden arteko segundoak, 0,1; 0,2; 0,5; 1; 2 edo 5 (gabe, 40 errenkada edo gutxiago ematen dituen lehena).</translation>
+    </message>
+    <message>
+      <source>La actividad que se abre al empezar (*.balvento).</source>
+      <translation>Hastean irekitzen den jarduera (*.balvento).</translation>
+    </message>
+    <message>
+      <source>[ARCHIVO]</source>
+      <translation>[FITXATEGIA]</translation>
+    </message>
+    <message>
+      <source>%1: se abre una sola actividad; sobra «%2».
+</source>
+      <translation>%1: jarduera bakarra irekitzen da; «%2» soberan dago.
+</translation>
+    </message>
+    <message>
+      <source>%1: --interval va con --table.
+</source>
+      <translation>%1: --interval --table-rekin doa.
+</translation>
+    </message>
+  </context>
+  <context>
+    <name>balvento::Form2</name>
+    <message>
+      <source>Continuar</source>
+      <translation>Jarraitu</translation>
+    </message>
+    <message>
+      <source>Salir</source>
+      <translation>Irten</translation>
+    </message>
+  </context>
+  <context>
+    <name>balvento::ResultCommands</name>
+    <message>
+      <source>Tabla de valores</source>
+      <translation>Balio-taula</translation>
+    </message>
+    <message>
+      <source>Los valores del último cálculo a intervalos regulares y en cada suceso (Ctrl+T). Pulse Aceptar primero.</source>
+      <translation>Azken kalkuluaren balioak, tarte erregularretan eta gertaera bakoitzean (Ctrl+T). Sakatu Onartu lehenik.</translation>
+    </message>
+    <message>
+      <source>Copiar gráfico</source>
+      <translation>Kopiatu grafikoa</translation>
+    </message>
+    <message>
+      <source>Copia el gráfico como imagen, para pegarlo en un documento.</source>
+      <translation>Grafikoa irudi gisa kopiatzen du, dokumentu batean itsasteko.</translation>
+    </message>
+    <message>
+      <source>Guardar gráfico...</source>
+      <translation>Gorde grafikoa...</translation>
+    </message>
+    <message>
+      <source>Guarda el gráfico como imagen PNG.</source>
+      <translation>Grafikoa PNG irudi gisa gordetzen du.</translation>
+    </message>
+    <message>
+      <source>Guardar el gráfico</source>
+      <translation>Gorde grafikoa</translation>
+    </message>
+    <message>
+      <source>grafico-de-trayectorias.png</source>
+      <translation>ibilbideen-grafikoa.png</translation>
+    </message>
+    <message>
+      <source>Imágenes PNG (*.png)</source>
+      <translation>PNG irudiak (*.png)</translation>
+    </message>
+    <message>
+      <source>el gráfico</source>
+      <translation>grafikoa</translation>
+    </message>
+  </context>
+  <context>
+    <name>balvento::SavedFile</name>
+    <message>
+      <source>no se ha podido crear el archivo en esa carpeta: puede que no exista o que no haya permiso para escribir en ella</source>
+      <translation>ezin izan da fitxategia sortu karpeta horretan: agian ez dago, edo ez dago bertan idazteko baimenik</translation>
+    </message>
+    <message>
+      <source>no se ha podido poner el archivo nuevo en lugar del anterior</source>
+      <translation>ezin izan da fitxategi berria aurrekoaren lekuan jarri</translation>
+    </message>
+    <message>
+      <source>no se ha podido escribir entero: puede que el disco esté lleno o haya fallado</source>
+      <translation>ezin izan da osorik idatzi: agian diskoa beteta dago edo huts egin du</translation>
+    </message>
+    <message>
+      <source>No se ha guardado %1 en «%2»: %3. Si ya había un archivo con ese nombre, sigue como estaba.</source>
+      <translation>Ez da gorde %1 «%2» fitxategian: %3. Izen horretako fitxategirik bazegoen, lehen bezala dago.</translation>
+    </message>
+    <message>
+      <source>Balvento. No se ha guardado.</source>
+      <translation>Balvento. Ez da gorde.</translation>
+    </message>
+  </context>
+  <context>
+    <name>balvento::SimulationMenu</name>
+    <message>
+      <source>Actividades de la guía</source>
+      <translation>Gidako jarduerak</translation>
+    </message>
+    <message>
+      <source>Abrir actividad...</source>
+      <translation>Ireki jarduera...</translation>
+    </message>
+    <message>
+      <source>Guardar actividad...</source>
+      <translation>Gorde jarduera...</translation>
+    </message>
+    <message>
+      <source>Copiar enlace</source>
+      <translation>Kopiatu esteka</translation>
+    </message>
+    <message>
+      <source>Paso siguiente</source>
+      <translation>Hurrengo urratsa</translation>
+    </message>
+    <message>
+      <source>Paso anterior</source>
+      <translation>Aurreko urratsa</translation>
+    </message>
+  </context>
+  <context>
+    <name>balvento::TableCommand</name>
+    <message>
+      <source> y </source>
+      <translation> eta </translation>
+    </message>
+    <message>
+      <source>El intervalo «%1» no es ninguno de %2 segundos.</source>
+      <translation>«%1» tartea ez da %2 segundoetako bat ere.</translation>
+    </message>
+    <message>
+      <source>El primer paso no dibuja trayectorias, así que no tiene tabla de valores: %1.</source>
+      <translation>Lehen urratsak ez du ibilbiderik marrazten; beraz, ez du balio-taularik: %1.</translation>
+    </message>
+  </context>
+  <context>
+    <name>balvento::TableWindow</name>
+    <message>
+      <source>%1 s</source>
+      <translation>%1 s</translation>
+    </message>
+    <message>
+      <source>Valores del último Aceptar que dibujó. Proyectil 1 (azul): %1. Proyectil 2 (rojo): %2. Hasta t %3. Una fila cada %4 y una en cada suceso.</source>
+      <translation>Marraztu zuen azken Onartu-ren balioak. 1. jaurtigaia (urdina): %1. 2. jaurtigaia (gorria): %2. t %3 arte. Errenkada bat %4 bakoitzean, eta beste bat gertaera bakoitzean.</translation>
+    </message>
+    <message>
+      <source>&amp;Intervalo entre filas:</source>
+      <translation>Errenkaden arteko &amp;tartea:</translation>
+    </message>
+    <message>
+      <source>&amp;Copiar</source>
+      <translation>&amp;Kopiatu</translation>
+    </message>
+    <message>
+      <source>Copia lo seleccionado para pegarlo en una hoja de cálculo (Ctrl+C; Ctrl+A selecciona toda la tabla).</source>
+      <translation>Hautatutakoa kopiatzen du, kalkulu-orri batean itsasteko (Ctrl+C; Ctrl+A sakatuta taula osoa hautatzen da).</translation>
+    </message>
+    <message>
+      <source>&amp;Guardar CSV...</source>
+      <translation>&amp;Gorde CSV...</translation>
+    </message>
+    <message>
+      <source>Guarda la tabla entera como archivo CSV, que abre una hoja de cálculo.</source>
+      <translation>Taula osoa CSV fitxategi gisa gordetzen du, kalkulu-orri batek irekitzen duena.</translation>
+    </message>
+    <message>
+      <source>Tabla de valores</source>
+      <translation>Balio-taula</translation>
+    </message>
+    <message>
+      <source>la tabla de valores</source>
+      <translation>balio-taula</translation>
+    </message>
+    <message>
+      <source>Guardar la tabla de valores</source>
+      <translation>Gorde balio-taula</translation>
+    </message>
+    <message>
+      <source>tabla-de-valores.csv</source>
+      <translation>balio-taula.csv</translation>
+    </message>
+    <message>
+      <source>Archivos CSV (*.csv)</source>
+      <translation>CSV fitxategiak (*.csv)</translation>
+    </message>
+    <message>
+      <source>Balvento. Tabla de valores.</source>
+      <translation>Balvento. Balio-taula.</translation>
+    </message>
+  </context>
+  <context>
+    <name>balvento::ValueTableModel</name>
+    <message>
+      <source>instante %1</source>
+      <translation>%1 unea</translation>
+    </message>
+    <message>
+      <source>ninguno</source>
+      <translation>bat ere ez</translation>
+    </message>
+    <message>
+      <source>sin lanzar todavía</source>
+      <translation>oraindik jaurti gabe</translation>
+    </message>
+    <message>
+      <source>%1 en el instante %2, %3</source>
+      <translation>%1 %2 unean, %3</translation>
+    </message>
+    <message>
+      <source>%1, en %2</source>
+      <translation>%1, %2tan</translation>
+    </message>
+  </context>
+  <context>
+    <name>readout</name>
+    <message>
+      <source>posición horizontal</source>
+      <translation>posizio horizontala</translation>
+    </message>
+    <message>
+      <source>altura</source>
+      <translation>altuera</translation>
+    </message>
+    <message>
+      <source>rapidez</source>
+      <translation>abiadura</translation>
+    </message>
+    <message>
+      <source>dirección</source>
+      <translation>norabidea</translation>
+    </message>
+    <message>
+      <source>grados</source>
+      <translation>gradu</translation>
+    </message>
+    <message>
+      <source>instante</source>
+      <translation>unea</translation>
+    </message>
+    <message>
+      <source>velocidad horizontal</source>
+      <translation>abiadura horizontala</translation>
+    </message>
+    <message>
+      <source>velocidad vertical</source>
+      <translation>abiadura bertikala</translation>
+    </message>
+    <message>
+      <source>suceso</source>
+      <translation>gertaera</translation>
+    </message>
+  </context>
+  <context>
+    <name>valueTable</name>
+    <message>
+      <source>suceso</source>
+      <translation>gertaera</translation>
+    </message>
+    <message>
+      <source>%1 del proyectil %2</source>
+      <translation>%2. jaurtigaiaren %1</translation>
+    </message>
+    <message>
+      <source>lanzamiento %1</source>
+      <translation>jaurtiketa %1</translation>
+    </message>
+    <message>
+      <source>altura máxima %1</source>
+      <translation>altuera maximoa %1</translation>
+    </message>
+    <message>
+      <source>vuelve a la altura de lanzamiento %1</source>
+      <translation>jaurtiketa-altuerara itzultzen da %1</translation>
+    </message>
+    <message>
+      <source>final</source>
+      <translation>amaiera</translation>
+    </message>
+  </context>
 </TS>
