@@ -7,17 +7,22 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMap>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "gui/application/accessible_interfaces.h"
 #include "gui/application/languages.h"
 #include "gui/gui_support.h"
+#include "gui/screens/activity_commands.h"
 #include "gui/screens/form1.h"
 #include "gui/screens/form2.h"
+#include "gui/screens/result_commands.h"
 #include "support/launch.h"
 
 using balvento::Form1;
@@ -33,8 +38,9 @@ namespace {
 // What reads the same in every language: the parameters' symbols, the row and
 // column markers, and the names on the title screen and in the caption.
 const QStringList kSameEverywhere{
-    "to", "Xo", "Yo", "Vo", "Oo", "m", "C1", "C2", "t", "X", "Y", "V", "O", "1", "2",
-    "Balvento. Tesmorel.", "Balvento", " Balvento", "Corvanel", "Tesmorel",
+    "to",       "Xo",        "Yo",       "Vo",       "Oo", "m", "C1", "C2",
+    "t",        "X",         "Y",        "V",        "O",  "1", "2",  "Balvento. Tesmorel.",
+    "Balvento", " Balvento", "Corvanel", "Tesmorel",
 };
 
 // Words a language writes as Spanish does.
@@ -43,10 +49,10 @@ const QMap<QString, QStringList> kSharedWords{
     {"gl", {"Aceptar", "Continuar"}},
 };
 
-// A number, a list of numbers or a sign: no words.
+// A number, a list of numbers, a sign, or seconds ("0,5 s"): no words.
 bool wordless(const QString& text)
 {
-    static const QRegularExpression noLetters(QStringLiteral("^[^\\p{L}]*$"));
+    static const QRegularExpression noLetters(QStringLiteral("^[^\\p{L}]*( s)?$"));
     return noLetters.match(text).hasMatch();
 }
 
@@ -67,6 +73,10 @@ QMap<QString, QString> textsOf(QWidget& window)
         add(name + " what's this", widget->whatsThis());
         if (const auto* label = qobject_cast<QLabel*>(widget)) add(name + " text", label->text());
         if (const auto* button = qobject_cast<QAbstractButton*>(widget)) add(name + " text", button->text());
+        if (const auto* box = qobject_cast<QMessageBox*>(widget)) {
+            add(name + " informative text", box->informativeText());
+            add(name + " detailed text", box->detailedText());
+        }
         if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget)) {
             add(name + " accessible name", accessible->text(QAccessible::Name));
             add(name + " accessible description", accessible->text(QAccessible::Description));
@@ -79,10 +89,13 @@ QMap<QString, QString> textsOf(QWidget& window)
                 add(name + QStringLiteral(" part %1 value").arg(i), part->text(QAccessible::Value));
             }
         }
-        for (const QAction* action : widget->actions()) {
-            const QString where = name + " action " + action->objectName();
+        const QList<QAction*> actions = widget->actions();
+        for (int i = 0; i < actions.size(); ++i) {
+            const QAction* action = actions.at(i);
+            const QString where = name + QStringLiteral(" action %1 ").arg(i) + action->objectName();
             add(where + " text", action->text());
-            add(where + " tooltip", action->toolTip() == QString(action->text()).remove('&') ? QString() : action->toolTip());
+            add(where + " tooltip",
+                action->toolTip() == QString(action->text()).remove('&') ? QString() : action->toolTip());
             add(where + " status tip", action->statusTip());
         }
     }
@@ -90,8 +103,9 @@ QMap<QString, QString> textsOf(QWidget& window)
 }
 
 // The screens as a user meets them, each stage's texts: the title screen, the
-// fresh simulation screen, a drawn run, a refused run and a run that draws
-// only the axes.
+// fresh simulation screen, a drawn run with its table of values open, a
+// refused run, a run that draws only the axes, and a faulty activity's
+// message.
 QMap<QString, QString> walk()
 {
     QMap<QString, QString> texts;
@@ -110,11 +124,19 @@ QMap<QString, QString> walk()
         QTest::mouseClick(child<QPushButton>(&form, "Command1"), Qt::LeftButton);
     };
     press({launch(0, 0, 0, 40, 30), launch(0, 0, 0, 40, 60, 2, 1), 8});
+    form.results().tableAction().trigger();
     stage("drawn", form);
     press({launch(0, 0, 0, 40, 30), launch(8, 0, 0, 40, 60), 8});
     stage("refused", form);
     press({launch(0, 0, 0, 40, 30), launch(0, 0, 0, 40, 60, 0, 1), 8});
     stage("axes only", form);
+    QTemporaryDir folder;
+    const QString faulty = folder.filePath(QStringLiteral("faulty.balvento"));
+    QFile file(faulty);
+    if (file.open(QIODevice::WriteOnly)) file.write("vo1 = 40\nVo1 = 150\nOo1 = treinta\nt\n[pasos]\n");
+    file.close();
+    form.activities().openFile(faulty);
+    stage("faulty activity", form);
     return texts;
 }
 
@@ -129,7 +151,12 @@ private slots:
     void initTestCase()
     {
         balvento::installAccessibleInterfaces();
+        // In Spanish as the program speaks it, Qt's own texts included.
+        Translations spanish;
+        QVERIFY(spanish.load(QStringLiteral("es")));
+        spanish.install();
         spanish_ = walk();
+        spanish.remove();
         QVERIFY(spanish_.size() > 100);
     }
 
