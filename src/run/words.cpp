@@ -19,6 +19,22 @@ void setTranslate(Translate translate)
     installed() = std::move(translate);
 }
 
+std::string& spoken()
+{
+    static std::string language = "es";
+    return language;
+}
+
+void setLanguage(std::string language)
+{
+    spoken() = std::move(language);
+}
+
+const std::string& language()
+{
+    return spoken();
+}
+
 std::string say(const char* context, const char* pattern, std::initializer_list<std::string_view> values)
 {
     const std::string said = installed() ? installed()(context, pattern) : std::string(pattern);

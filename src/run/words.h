@@ -18,6 +18,11 @@ using Translate = std::function<std::string(const char* context, const char* pat
 
 void setTranslate(Translate translate);
 
+// The language the program speaks ("es", "ca", ...), for what comes in one
+// copy per language (the guide's activities); Spanish unless set.
+void setLanguage(std::string language);
+const std::string& language();
+
 // The pattern in the program's language with %1 ... %9 replaced by the values,
 // in one pass: a value's own "%1" stays as it is.
 std::string say(const char* context, const char* pattern, std::initializer_list<std::string_view> values = {});

@@ -39,8 +39,8 @@ constexpr std::array<Words, kGuideLanguages.size()> kWords{{
      "arriba abajo, {y}; escala horizontal, de izquierda a derecha, {x}.",
      "Escala vertical, de arriba abajo, {y}; escala horizontal, de izquierda a derecha, {x}.",
      " Velocidad límite del proyectil {p}, m·g/C: {v}.", "![Pantalla de simulación tras el paso {n}]"},
-    {"ca", ',', "; ", "Activitat {n}: ",
-     "| Control lliscant | Des de | Fins a | Amb les fletxes | Amb un clic a la barra |", "C1 i C2",
+    {"ca", ',', "; ",
+     "Activitat {n}: ", "| Control lliscant | Des de | Fins a | Amb les fletxes | Amb un clic a la barra |", "C1 i C2",
      "| Pas | Projectil", "1 (blau)", "2 (vermell)", "sense canvis", "- Pas {n}, «{title}». ",
      "«Acceptar» no canvia res; el gràfic i la lectura continuen com estaven.",
      "El gràfic mostra només els eixos, sense trajectòries, i la lectura continua com estava; escala vertical, "
@@ -54,8 +54,8 @@ constexpr std::array<Words, kGuideLanguages.size()> kWords{{
      "eskala bertikala, goitik behera, {y}; eskala horizontala, ezkerretik eskuinera, {x}.",
      "Eskala bertikala, goitik behera, {y}; eskala horizontala, ezkerretik eskuinera, {x}.",
      " {p}. jaurtigaiaren muga-abiadura, m·g/C: {v}.", "![Simulazio-pantaila {n}. urratsaren ondoren]"},
-    {"gl", ',', "; ", "Actividade {n}: ", "| Deslizador | Desde | Ata | Coas frechas | Cun clic na barra |",
-     "C1 e C2", "| Paso | Proxectil", "1 (azul)", "2 (vermello)", "sen cambios", "- Paso {n}, «{title}». ",
+    {"gl", ',', "; ", "Actividade {n}: ", "| Deslizador | Desde | Ata | Coas frechas | Cun clic na barra |", "C1 e C2",
+     "| Paso | Proxectil", "1 (azul)", "2 (vermello)", "sen cambios", "- Paso {n}, «{title}». ",
      "«Aceptar» non cambia nada; o gráfico e a lectura seguen como estaban.",
      "O gráfico amosa só os eixes, sen traxectorias, e a lectura segue como estaba; escala vertical, de arriba "
      "abaixo, {y}; escala horizontal, de esquerda a dereita, {x}.",
@@ -123,7 +123,8 @@ std::string captionOf(std::string_view field, const Words& words)
 std::string sliderTable(const Words& words)
 {
     std::ostringstream out;
-    out << "\n" << words.sliderHead << "\n"
+    out << "\n"
+        << words.sliderHead << "\n"
         << "| :-- | --: | --: | --: | --: |\n";
     const auto row = [&out, &words](const SliderSpec& s) {
         out << "| " << captionOf(s.field, words) << " | " << s.range.minimum << " | " << s.range.maximum << " | "
@@ -163,7 +164,8 @@ void launchRow(std::ostringstream& out, const std::string& stepCell, int project
 std::string activityTable(const Activity& activity, const Words& words)
 {
     std::ostringstream out;
-    out << "\n" << words.stepHead << " | to | Xo | Yo | Vo | Oo | m | C | t | X | Y | V | O |\n"
+    out << "\n"
+        << words.stepHead << " | to | Xo | Yo | Vo | Oo | m | C | t | X | Y | V | O |\n"
         << "| --: | :-- | --: | --: | --: | --: | --: | --: | --: | --: | --: | --: | --: | --: |\n";
     for (std::size_t i = 0; i < activity.steps.size(); ++i) {
         launchRow(out, std::to_string(i + 1), 1, activity.steps[i], words);
@@ -195,8 +197,9 @@ std::string activityTable(const Activity& activity, const Words& words)
     }
     for (std::size_t i = 0; i < activity.steps.size(); ++i) {
         if (activity.steps[i].screenshot.empty()) continue;
-        out << "\n" << filled(words.picture, {{"n", std::to_string(i + 1)}}) << "(screenshots/"
-            << activity.steps[i].screenshot << ")\n";
+        out << "\n"
+            << filled(words.picture, {{"n", std::to_string(i + 1)}}) << "(screenshots/" << activity.steps[i].screenshot
+            << ")\n";
     }
     out << "\n";
     return out.str();

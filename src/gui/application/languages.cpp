@@ -56,6 +56,7 @@ QStringList preferredLanguages()
 bool Translations::load(const QString& language)
 {
     remove();
+    language_ = language;
     program_ = std::make_unique<QTranslator>();
     qt_ = std::make_unique<QTranslator>();
     const bool program =
@@ -67,6 +68,7 @@ bool Translations::load(const QString& language)
 void Translations::install()
 {
     // The GUI-free code's sentences too (run/words.h).
+    words::setLanguage(language_.toStdString());
     words::setTranslate([](const char* context, const char* pattern) {
         return QCoreApplication::translate(context, pattern).toStdString();
     });
@@ -78,6 +80,7 @@ void Translations::install()
 void Translations::remove()
 {
     words::setTranslate({});
+    words::setLanguage(kLanguages.first().toStdString());
     for (QTranslator* translator : {program_.get(), qt_.get()}) {
         if (translator != nullptr) QCoreApplication::removeTranslator(translator);
     }

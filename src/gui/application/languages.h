@@ -40,6 +40,7 @@ public:
     void remove();
 
 private:
+    QString language_ = kLanguages.first();
     std::unique_ptr<QTranslator> program_;
     std::unique_ptr<QTranslator> qt_;
 };

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include "run/words.h"
+
 namespace balvento {
 namespace {
 
@@ -103,9 +105,15 @@ QString builtInActivityFolder()
     // In a page the files are part of the program (--embed-file).
     places << QStringLiteral("/actividades");
 #endif
+    // The program's language's own copies, titled in it, in a folder of
+    // their own; Spanish's in the folder itself.
+    const QString language = QString::fromStdString(words::language());
     for (const QString& place : places) {
         const QFileInfo folder(program.filePath(place));
-        if (folder.isDir()) return QDir::cleanPath(folder.absoluteFilePath());
+        if (!folder.isDir()) continue;
+        const QFileInfo translated(QDir(folder.absoluteFilePath()).filePath(language));
+        if (translated.isDir()) return QDir::cleanPath(translated.absoluteFilePath());
+        return QDir::cleanPath(folder.absoluteFilePath());
     }
     return {};
 }
