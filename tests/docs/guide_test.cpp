@@ -235,22 +235,29 @@ TEST(GuideActivityFiles, AreTheGuidesActivities)
 
 // The same files in each other language, in a folder of its own, titled as
 // that language's guide heads the activity and names its steps.
-TEST_P(GuideIn, ActivityFilesAreTitledInItsLanguage)
+void activityFilesIn(std::string_view language)
 {
-    if (GetParam() == kGuideLanguages.front()) GTEST_SKIP() << "Spanish's are the files of the folder itself";
     for (std::size_t i = 0; i < activities().size(); ++i) {
         const Activity& activity = activities()[i];
-        const std::string path = std::string(BALVENTO_ACTIVITY_DIR) + "/" + std::string(GetParam()) + "/actividad-"
+        const std::string path = std::string(BALVENTO_ACTIVITY_DIR) + "/" + std::string(language) + "/actividad-"
                                  + std::to_string(i + 1) + "-" + activity.name + ".balvento";
         SCOPED_TRACE(path);
         const balvento::activity::Reading reading = balvento::activity::parseFile(contentsOf(path));
         ASSERT_TRUE(reading.ok());
-        EXPECT_EQ(reading.activity->title, headingOf(i + 1, activity, GetParam()));
+        EXPECT_EQ(reading.activity->title, headingOf(i + 1, activity, language));
         ASSERT_EQ(reading.activity->steps.size(), activity.steps.size());
         for (std::size_t k = 0; k < activity.steps.size(); ++k) {
-            EXPECT_EQ(reading.activity->steps[k].title, activity.steps[k].titles.find(GetParam())->second);
+            EXPECT_EQ(reading.activity->steps[k].title, activity.steps[k].titles.find(language)->second);
             EXPECT_EQ(reading.activity->steps[k].sliders, activity.steps[k].sliders);
         }
+    }
+}
+
+TEST(GuideActivityFiles, AreTitledInEachLanguage)
+{
+    for (const std::string_view language : kGuideLanguages) {
+        if (language == kGuideLanguages.front()) continue;  // the files of the folder itself, above
+        activityFilesIn(language);
     }
 }
 
