@@ -22,7 +22,8 @@ namespace balvento {
 // inside the frame Qt draws: the plot survives being covered, minimised or
 // moved, and is lost only when the next run clears it. A surface pixel is a
 // device-independent one, so at a device pixel ratio of 2 a point is a 2 x 2
-// block and the curves look alike on every screen. The surface also keeps
+// block and the curves look alike on every screen; at a fractional ratio a
+// point and a line are as thick as at the ratio rounded up, everywhere. The surface also keeps
 // what it was asked to draw since the last clear, and draws it again when the
 // raster no longer fits: on a screen of another pixel ratio, in another
 // palette or font, the plot shown stays sharp and in the surface's colours.
@@ -142,6 +143,7 @@ private:
         QRgb* first = nullptr;
         qsizetype perLine = 0;
         qreal ratio = 1.0;
+        QSize size;  // in device pixels
     };
 
     QImage raster_;
