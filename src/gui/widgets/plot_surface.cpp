@@ -5,8 +5,10 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPen>
+#include <QRawFont>
 #include <QTransform>
 
 #include "gui/widgets/contrast.h"
@@ -242,9 +244,18 @@ void PlotSurface::paintEvent(QPaintEvent* event)
 // on the raster.
 [[gnu::always_inline]] inline void PlotSurface::drawDotOnRaster(SurfacePoint at, QRgb pixel)
 {
-    const int column = surfacePixel(at.x, twipsPerPixel_);
-    const int row = surfacePixel(at.y, twipsPerPixel_);
-    if (column < 0 || row < 0 || column >= interior_.width() || row >= interior_.height()) return;
+    // The pixel surfacePixel() finds, without its guards for far-off values:
+    // a point lies on the surface exactly when its quotient lies in the
+    // interior's range (no value fails one test and passes the other), and
+    // there the quotient truncated is its floor.
+    const double columnPixels = static_cast<double>(at.x) / twipsPerPixel_;
+    const double rowPixels = static_cast<double>(at.y) / twipsPerPixel_;
+    if (!(columnPixels >= 0.0 && columnPixels < interior_.width() && rowPixels >= 0.0
+          && rowPixels < interior_.height())) {
+        return;
+    }
+    const int column = static_cast<int>(columnPixels);
+    const int row = static_cast<int>(rowPixels);
     if (points_.first == nullptr) {
         // The first point since anything else drew on the raster: its
         // pixels, its own (bits() detaches them if shared), for every point
@@ -259,6 +270,13 @@ void PlotSurface::paintEvent(QPaintEvent* event)
         points_.first[row * points_.perLine + column] = pixel;
         return;
     }
+    drawDotAtRatio(column, row, pixel);
+}
+
+// Apart from the points at a ratio of 1, so that those take no registers and
+// stack of its own.
+[[gnu::noinline]] void PlotSurface::drawDotAtRatio(int column, int row, QRgb pixel)
+{
     const DeviceSpan columns = deviceSpan(column, points_.ratio, points_.size.width());
     const DeviceSpan rows = deviceSpan(row, points_.ratio, points_.size.height());
     for (int line = rows.first; line < rows.last; ++line) {
@@ -381,9 +399,31 @@ void PlotSurface::drawNumberOnRaster(const QString& text, const ScaleNumberPlace
     points_ = {};  // a painter may detach the pixels
     PlacedNumber placed = placeNumber(text, place);
     QPainter painter(&raster_);
-    painter.setFont(placed.font);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(placed.origin, text);
+    // Its glyphs one after another at their own advances, as the painter
+    // sets a number's digits, sign and separator, which no font shapes: a
+    // second shaping, after the one that measured it, cost a third of every
+    // number. A glyph the font lacks goes through the painter, which finds
+    // it in another font.
+    const QRawFont font = QRawFont::fromFont(placed.font);
+    const QList<quint32> glyphs = font.glyphIndexesForString(text);
+    if (glyphs.contains(0)) {
+        painter.setFont(placed.font);
+        painter.drawText(placed.origin, text);
+    } else {
+        QList<QPointF> positions;
+        positions.reserve(glyphs.size());
+        QPointF at;
+        for (const QPointF& advance : font.advancesForGlyphIndexes(glyphs, QRawFont::SeparateAdvances)) {
+            positions.push_back(at);
+            at += advance;
+        }
+        QGlyphRun run;
+        run.setRawFont(font);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        painter.drawGlyphRun(placed.origin, run);
+    }
     numbers_.push_back(std::move(placed));
 }
 

@@ -129,6 +129,8 @@ private:
 
     void drawLineOnRaster(SurfacePoint from, SurfacePoint to);
     void drawDotOnRaster(SurfacePoint at, QRgb pixel);
+    // A point's device pixels at a ratio other than 1.
+    void drawDotAtRatio(int column, int row, QRgb pixel);
     void drawTextOnRaster(SurfacePoint at, const QString& text);
     void drawNumberOnRaster(const QString& text, const ScaleNumberPlace& place);
     // Where a scale number goes, clear of the frame's lines, of the numbers
