@@ -112,7 +112,7 @@ PlotSurface::PlotSurface(const QString& name, const QPoint& topLeft, QWidget* pa
 {
     setObjectName(name);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    keepLight();
+    lightenPaletteIfDark();
     const int border = frameWidth();
     setGeometry(QRect(topLeft, kInterior + QSize(2 * border, 2 * border)));
     setFixedSize(size());
@@ -166,25 +166,25 @@ void PlotSurface::setScale(double scale, const QPoint& topLeft)
     move(extent.topLeft());
 }
 
-void PlotSurface::keepLight()
+void PlotSurface::lightenPaletteIfDark()
 {
     // The frame's lines are black and the traces dark blue and dark red: on a
     // dark theme's background they would vanish, so the surface then looks as
     // on a light one, as the white value boxes do.
-    recolouring_ = true;
-    if (keptLight_) {
+    settingPalette_ = true;
+    if (paletteLightened_) {
         // Back to the desktop's colours, to look at them afresh.
         setPalette(QPalette());
-        keptLight_ = false;
+        paletteLightened_ = false;
     }
     QPalette colours = palette();
     if (isDarkPalette(colours)) {
         colours.setColor(QPalette::Window, kLightBackground);
         colours.setColor(QPalette::WindowText, Qt::black);
         setPalette(colours);
-        keptLight_ = true;
+        paletteLightened_ = true;
     }
-    recolouring_ = false;
+    settingPalette_ = false;
 }
 
 QSize PlotSurface::rasterSize(qreal ratio) const
@@ -288,9 +288,9 @@ void PlotSurface::paintEvent(QPaintEvent* event)
 void PlotSurface::changeEvent(QEvent* event)
 {
     QFrame::changeEvent(event);
-    if (recolouring_) return;
+    if (settingPalette_) return;
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) {
-        keepLight();
+        lightenPaletteIfDark();
         redraw();
         update();
     } else if (event->type() == QEvent::FontChange) {

@@ -110,7 +110,7 @@ private:
     // A light background and dark numbers whatever the theme: the desktop's
     // colours when they are light, otherwise those of a light theme. Chosen
     // when the surface is made and again at each change of palette.
-    void keepLight();
+    void lightenPaletteIfDark();
 
     // The device pixels of a raster that holds the interior at a ratio.
     QSize rasterSize(qreal ratio) const;
@@ -154,8 +154,8 @@ private:
     std::vector<Stroke> strokes_;        // since the last clear, in the order drawn
     std::vector<Dot> dots_;              // since the last clear, in the order drawn
     std::vector<PlacedNumber> numbers_;  // on the raster, in the order drawn
-    bool keptLight_ = false;             // the palette is the surface's own light one
-    bool recolouring_ = false;           // keepLight() is setting the palette
+    bool paletteLightened_ = false;      // the palette is the surface's own light one
+    bool settingPalette_ = false;        // lightenPaletteIfDark() is setting the palette
     QSize interior_ = kInterior;
     double twipsPerPixel_ = kTwipsPerPixel;
 };
