@@ -81,7 +81,9 @@ void trace(const RunInputs& inputs, std::int16_t tStart, const PlotBox& box, Plo
 
 }  // namespace
 
-PassSamples::PassSamples(std::size_t room) : samples_(std::make_unique_for_overwrite<TraceSample[]>(room)) {}
+// new T[n] rather than make_unique_for_overwrite, which emscripten's libc++
+// lacks: both leave the samples default-initialised.
+PassSamples::PassSamples(std::size_t room) : samples_(new TraceSample[room]) {}
 
 double sampleTime(int column, std::int16_t tStart, std::int16_t t) noexcept
 {

@@ -54,7 +54,12 @@ QString ReadoutGroup::summary() const
 void ReadoutGroup::tell(const RunOutcome& outcome)
 {
     if (outcome.result == RunResult::Drawn) announceNameChange(this);
-    told_ = runSentence(outcome, captions());
+    say(runSentence(outcome, captions()));
+}
+
+void ReadoutGroup::say(const QString& sentence)
+{
+    told_ = sentence;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent announcement(this, told_);
     QAccessible::updateAccessibility(&announcement);

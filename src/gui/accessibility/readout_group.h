@@ -36,6 +36,9 @@ public:
     // values, or why nothing or only the axes were drawn. Readers of the
     // group's name learn when it changed.
     void tell(const RunOutcome& outcome);
+    // Any other sentence about the screen, told the same way and kept as
+    // the status bar's name: which activity and step the sliders show.
+    void say(const QString& sentence);
 
     // What the last press told; empty before the first.
     const QString& told() const noexcept { return told_; }

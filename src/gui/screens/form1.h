@@ -7,17 +7,24 @@
 #include "gui/screens/screen.h"
 #include "model/launch_spec.h"
 #include "run/run.h"
+#include "run/slider_table.h"
 
+class QContextMenuEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QKeyEvent;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 namespace balvento {
 
+class ActivityCommands;
 class LabelReadout;
 class ReadoutGroup;
 class ParameterSlider;
 class PlotSurface;
+class ResultCommands;
 class ValueLabel;
 
 // The simulation screen: fifteen sliders with their echoes, "Aceptar" and
@@ -35,6 +42,19 @@ public:
 
     const PlotSurface& plot() const noexcept { return *picture1_; }
 
+    // The table of values and the plot's picture (result_commands.h).
+    ResultCommands& results() const noexcept { return *results_; }
+
+    // The fifteen slider positions in the order of kSliders, and setting
+    // them as the user would, each echo following its slider.
+    SliderValues sliderValues() const;
+    void setSliderValues(const SliderValues& values);
+
+    // Opening, saving and walking activities (activity_commands.h).
+    ActivityCommands& activities() const noexcept { return *activities_; }
+    // The context menu (simulation_menu.h).
+    QMenu& contextMenu() const noexcept { return *menu_; }
+
 signals:
     // "Regresar": back to the title screen, keeping everything.
     void returnRequested();
@@ -42,6 +62,10 @@ signals:
 protected:
     // Esc goes back as "Regresar" does; Enter runs "Aceptar" from any slider.
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    // A file dropped on the screen is opened as an activity.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
     void scaleChanged(double scale) override;
     QRect unplacedExtent(double scale) const override;
@@ -77,6 +101,9 @@ private:
     std::array<ValueLabel*, 15> echoes_{};  // in the order of kSliders
     std::array<QLabel*, 19> captions_{};    // in the order of kCaptionRows
     ReadoutGroup* readoutGroup_ = nullptr;  // the readout, for the Tab key and screen readers
+    ResultCommands* results_ = nullptr;
+    ActivityCommands* activities_ = nullptr;
+    QMenu* menu_ = nullptr;
 };
 
 }  // namespace balvento

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -116,7 +117,7 @@ PlotSurface::PlotSurface(const QString& name, const QPoint& topLeft, QWidget* pa
     const int border = frameWidth();
     setGeometry(QRect(topLeft, kInterior + QSize(2 * border, 2 * border)));
     setFixedSize(size());
-    raster_ = blankRaster();
+    raster_ = blankRaster(devicePixelRatioF());
     // A stop of the Tab key, for a screen reader to read what the plot shows.
     setFocusPolicy(Qt::TabFocus);
 }
@@ -199,9 +200,8 @@ bool PlotSurface::rasterFits() const
     return raster_.devicePixelRatio() == ratio && raster_.size() == rasterSize(ratio);
 }
 
-QImage PlotSurface::blankRaster() const
+QImage PlotSurface::blankRaster(qreal ratio) const
 {
-    const qreal ratio = devicePixelRatioF();
     QImage raster(rasterSize(ratio), QImage::Format_RGB32);
     raster.setDevicePixelRatio(ratio);
     raster.fill(palette().color(QPalette::Window));
@@ -302,8 +302,25 @@ void PlotSurface::changeEvent(QEvent* event)
 void PlotSurface::redraw()
 {
     points_ = {};
-    raster_ = blankRaster();
+    raster_ = blankRaster(devicePixelRatioF());
     numbers_.clear();
+    drawKept();
+}
+
+QImage PlotSurface::pictureAt(qreal ratio)
+{
+    // The raster and the numbers' places as they are shown, kept aside.
+    points_ = {};
+    QImage shown = std::exchange(raster_, blankRaster(ratio));
+    std::vector<PlacedNumber> placed = std::exchange(numbers_, {});
+    drawKept();
+    points_ = {};
+    numbers_ = std::move(placed);
+    return std::exchange(raster_, std::move(shown));
+}
+
+void PlotSurface::drawKept()
+{
     std::size_t dotsDrawn = 0;
     for (const Stroke& stroke : strokes_) {
         for (; dotsDrawn < stroke.dotsBefore; ++dotsDrawn) drawDotOnRaster(dots_[dotsDrawn].at, dots_[dotsDrawn].pixel);
@@ -329,7 +346,7 @@ void PlotSurface::paintClear()
     if (rasterFits()) {
         raster_.fill(palette().color(QPalette::Window));
     } else {
-        raster_ = blankRaster();
+        raster_ = blankRaster(devicePixelRatioF());
     }
     update();
 }

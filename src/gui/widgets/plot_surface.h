@@ -68,6 +68,11 @@ public:
     // The scale numbers drawn since the last clear, in the order drawn.
     const std::vector<PlacedNumber>& numbers() const noexcept { return numbers_; }
 
+    // The plot as a picture: everything kept since the last clear drawn
+    // again on a blank raster at a device pixel ratio, in the surface's light
+    // colours and font; the raster shown is left as it is.
+    QImage pictureAt(qreal ratio);
+
     // Whether a point drawn in the colour still shows: no later drawing took
     // its pixel.
     bool shows(SurfacePoint at, Rgb colour) const;
@@ -119,13 +124,15 @@ private:
     // calls for.
     bool rasterFits() const;
 
-    // A blank raster at the widget's present device pixel ratio.
-    QImage blankRaster() const;
+    // A blank raster at a device pixel ratio.
+    QImage blankRaster(qreal ratio) const;
 
     // Everything since the last clear drawn again on a blank raster at the
     // present pixel ratio, palette and font; the caller asks for the repaint
     // unless it is painting.
     void redraw();
+    // Everything since the last clear drawn on the raster as it is.
+    void drawKept();
 
     void drawLineOnRaster(SurfacePoint from, SurfacePoint to);
     void drawDotOnRaster(SurfacePoint at, QRgb pixel);
