@@ -177,6 +177,21 @@
     </message>
   </context>
   <context>
+    <name>balvento::ActivityIo</name>
+    <message>
+      <source>Actividad %1</source>
+      <translation>Activitat %1</translation>
+    </message>
+    <message>
+      <source>%1 Paso %2 de %3.</source>
+      <translation>%1 Pas %2 de %3.</translation>
+    </message>
+    <message>
+      <source>No se ha guardado la actividad en «%1»: no se ha podido escribir (no hay permiso para escribir en esa carpeta o el disco está lleno). Si el archivo ya existía, sigue como estaba.</source>
+      <translation>No s'ha desat l'activitat a «%1»: no s'ha pogut escriure (no hi ha permís per escriure en aquesta carpeta o el disc és ple). Si el fitxer ja existia, continua com estava.</translation>
+    </message>
+  </context>
+  <context>
     <name>balvento::CommandLine</name>
     <message>
       <source>Balvento: dos proyectiles, con y sin resistencia del aire.

@@ -177,6 +177,21 @@
     </message>
   </context>
   <context>
+    <name>balvento::ActivityIo</name>
+    <message>
+      <source>Actividad %1</source>
+      <translation>Activity %1</translation>
+    </message>
+    <message>
+      <source>%1 Paso %2 de %3.</source>
+      <translation>%1 Step %2 of %3.</translation>
+    </message>
+    <message>
+      <source>No se ha guardado la actividad en «%1»: no se ha podido escribir (no hay permiso para escribir en esa carpeta o el disco está lleno). Si el archivo ya existía, sigue como estaba.</source>
+      <translation>The activity has not been saved as “%1”: it could not be written (there is no permission to write in that folder, or the disk is full). If the file existed already, it stays as it was.</translation>
+    </message>
+  </context>
+  <context>
     <name>balvento::CommandLine</name>
     <message>
       <source>Balvento: dos proyectiles, con y sin resistencia del aire.

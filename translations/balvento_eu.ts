@@ -177,6 +177,21 @@
     </message>
   </context>
   <context>
+    <name>balvento::ActivityIo</name>
+    <message>
+      <source>Actividad %1</source>
+      <translation>%1 jarduera</translation>
+    </message>
+    <message>
+      <source>%1 Paso %2 de %3.</source>
+      <translation>%1 %2. urratsa, %3 guztira.</translation>
+    </message>
+    <message>
+      <source>No se ha guardado la actividad en «%1»: no se ha podido escribir (no hay permiso para escribir en esa carpeta o el disco está lleno). Si el archivo ya existía, sigue como estaba.</source>
+      <translation>Ez da jarduera «%1» fitxategian gorde: ezin izan da idatzi (ez dago karpeta horretan idazteko baimenik edo diskoa beteta dago). Fitxategia lehendik bazegoen, lehen bezala dago.</translation>
+    </message>
+  </context>
+  <context>
     <name>balvento::CommandLine</name>
     <message>
       <source>Balvento: dos proyectiles, con y sin resistencia del aire.

@@ -177,6 +177,21 @@
     </message>
   </context>
   <context>
+    <name>balvento::ActivityIo</name>
+    <message>
+      <source>Actividad %1</source>
+      <translation>Actividade %1</translation>
+    </message>
+    <message>
+      <source>%1 Paso %2 de %3.</source>
+      <translation>%1 Paso %2 de %3.</translation>
+    </message>
+    <message>
+      <source>No se ha guardado la actividad en «%1»: no se ha podido escribir (no hay permiso para escribir en esa carpeta o el disco está lleno). Si el archivo ya existía, sigue como estaba.</source>
+      <translation>Non se gardou a actividade en «%1»: non se puido escribir (non hai permiso para escribir nese cartafol ou o disco está cheo). Se o ficheiro xa existía, segue como estaba.</translation>
+    </message>
+  </context>
+  <context>
     <name>balvento::CommandLine</name>
     <message>
       <source>Balvento: dos proyectiles, con y sin resistencia del aire.

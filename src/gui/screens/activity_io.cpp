@@ -137,10 +137,16 @@ std::vector<BuiltInActivity> builtInActivities()
 
 QString stepSentence(const activity::Activity& activity, std::size_t step, const QString& source)
 {
-    QString sentence =
-        asSentence(activity.title.empty() ? QStringLiteral("Actividad %1").arg(source) : fromUtf8(activity.title));
+    QString sentence = asSentence(activity.title.empty()
+                                      ? QCoreApplication::translate("balvento::ActivityIo", "Actividad %1").arg(source)
+                                      : fromUtf8(activity.title));
     const std::size_t count = activity.steps.size();
-    if (count > 1) sentence += QStringLiteral(" Paso %1 de %2.").arg(step + 1).arg(count);
+    if (count > 1) {
+        sentence = QCoreApplication::translate("balvento::ActivityIo", "%1 Paso %2 de %3.")
+                       .arg(sentence)
+                       .arg(step + 1)
+                       .arg(count);
+    }
     const std::string& title = activity.steps.at(step).title;
     if (!title.empty()) sentence += QLatin1Char(' ') + asSentence(fromUtf8(title));
     return sentence;
@@ -150,9 +156,11 @@ QString writeActivityFile(const QString& path, const QByteArray& text)
 {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit()) return {};
-    return QStringLiteral("No se ha guardado la actividad en «%1»: no se ha podido escribir (no hay permiso para "
-                          "escribir en esa carpeta o el disco está lleno). Si el archivo ya existía, sigue como "
-                          "estaba.")
+    return QCoreApplication::translate(
+               "balvento::ActivityIo",
+               "No se ha guardado la actividad en «%1»: no se ha podido escribir (no hay permiso para "
+               "escribir en esa carpeta o el disco está lleno). Si el archivo ya existía, sigue como "
+               "estaba.")
         .arg(QFileInfo(path).fileName());
 }
 
