@@ -274,15 +274,11 @@ void Form1::changeEvent(QEvent* event)
     Screen::changeEvent(event);
 }
 
-void Form1::keyPressEvent(QKeyEvent* event)
+QPushButton* Form1::buttonForKey(const QKeyEvent& event) const
 {
     // Esc, passed on by any control, goes back as "Regresar" does.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        command4_->click();
-        event->accept();
-        return;
-    }
-    Screen::keyPressEvent(event);
+    if (event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier) return command4_;
+    return Screen::buttonForKey(event);
 }
 
 }  // namespace balvento

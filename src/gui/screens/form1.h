@@ -40,7 +40,7 @@ signals:
 
 protected:
     // Esc goes back as "Regresar" does; Enter runs "Aceptar" from any slider.
-    void keyPressEvent(QKeyEvent* event) override;
+    QPushButton* buttonForKey(const QKeyEvent& event) const override;
     void changeEvent(QEvent* event) override;
     void scaleChanged(double scale) override;
     QRect unplacedExtent(double scale) const override;

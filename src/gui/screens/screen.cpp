@@ -62,6 +62,11 @@ void Screen::setVisible(bool visible)
     // names changing as the screen is made. Later Qt versions are untried.
     if (visible && !isVisible()) renewAccessibleObjects(*this);
 #endif
+    // A key held down on a screen that goes presses nothing when released.
+    if (!visible && held_ != nullptr) {
+        held_->setDown(false);
+        held_ = nullptr;
+    }
     QWidget::setVisible(visible);
 }
 
@@ -230,19 +235,43 @@ void Screen::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+QPushButton* Screen::buttonForKey(const QKeyEvent& event) const
+{
+    if (defaultButton_ == nullptr || !isEnterKey(event)) return nullptr;
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    return focused != nullptr ? focused : defaultButton_;
+}
+
 void Screen::keyPressEvent(QKeyEvent* event)
 {
-    // Only keys the focused control passed on arrive here. The default
-    // button takes Enter itself; another button passes it on, and then it is
-    // that button Enter presses.
-    if (defaultButton_ != nullptr && isEnterKey(*event)) {
-        auto* focused = qobject_cast<QPushButton*>(focusWidget());
-        QPushButton& pressed = focused != nullptr ? *focused : *defaultButton_;
-        if (pressed.isEnabled()) pressed.click();
+    // Only keys the focused control passed on arrive here; the buttons pass
+    // Enter on (CommandButton).
+    if (QPushButton* button = buttonForKey(*event)) {
+        if (!event->isAutoRepeat() && button->isEnabled()) {
+            held_ = button;
+            heldKey_ = event->key();
+            button->setDown(true);
+        }
         event->accept();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void Screen::keyReleaseEvent(QKeyEvent* event)
+{
+    // The press acts once the key is up, as Space does. A screen reader is
+    // done with a key by its release: a screen changed on the press, while
+    // Orca 48 is still handling the key, has its new focus taken silently.
+    if (held_ != nullptr && event->key() == heldKey_ && !event->isAutoRepeat()) {
+        QPushButton* button = held_;
+        held_ = nullptr;
+        button->setDown(false);
+        if (button->isEnabled()) button->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
 }
 
 }  // namespace balvento

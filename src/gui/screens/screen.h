@@ -78,8 +78,15 @@ protected:
     // Where the controls not placed by place() reach at a scale, in pixels.
     virtual QRect unplacedExtent(double /*scale*/) const { return {}; }
 
+    // The button a key presses on this screen, or none. Enter presses the
+    // focused button, or the default one when another control has the focus.
+    virtual QPushButton* buttonForKey(const QKeyEvent& event) const;
+
     void closeEvent(QCloseEvent* event) override;
+    // A key that presses a button holds it down and clicks it when released,
+    // as Space does a focused button: see keyReleaseEvent().
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -113,6 +120,9 @@ private:
     qreal laidOutRatio_ = 0;
     bool watchingScreen_ = false;
     QPushButton* defaultButton_ = nullptr;
+    // The button held down by a key, and that key.
+    QPointer<QPushButton> held_;
+    int heldKey_ = 0;
 };
 
 }  // namespace balvento
