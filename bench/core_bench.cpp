@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "run/run.h"
+#include "run/value_table.h"
 #include "support/ratio_main.h"
 #include "support/run_fixture.h"
 
@@ -31,6 +32,29 @@ void WholeRun(benchmark::State& state)
 BENCHMARK(WholeRun)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 
 const RegisterRatio wholeRunGoal("WholeRun", "Floor", 1.5);
+
+// The table of values of the same two flights until t = 19: 39 round times
+// half a second apart, both tops and both returns to the launch height
+// (found by bisection), the values and every text, as the table's window
+// and its CSV take them.
+void ValueTable(benchmark::State& state)
+{
+    RunInputs inputs = representativeInputs();
+    inputs.t = 19;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        const ValueTableResult result = valueTableOf(inputs);
+        const TextGrid texts = tableTexts(*result.table, ",");
+        rows = texts.size();
+        benchmark::DoNotOptimize(texts.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(ValueTable)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+
+// A millisecond on the machine of bench/README.md, whose floor takes 287 us.
+const RegisterRatio valueTableGoal("ValueTable", "Floor", 3.4);
 
 }  // namespace
 }  // namespace balvento::bench

@@ -20,17 +20,23 @@ Position position(const LaunchSpec& spec, double tau) noexcept
     return Path(spec).position(tau);
 }
 
-FlightState endState(const LaunchSpec& spec, std::int16_t t) noexcept
+FlightState stateAt(const LaunchSpec& spec, double tau) noexcept
 {
     const AngleTerms angle(spec.Oo);
-    const std::int16_t d = i16(t - spec.to);
-    const std::int16_t d2 = i16(d * d);
+    const double d = tau - spec.to;
     FlightState state{};
     state.x = ((spec.Vo * angle.c) * d) + spec.Xo;
-    state.y = (((spec.Vo * angle.s) * d) + spec.Yo) - (d2 * 4.9);
+    state.y = (((spec.Vo * angle.s) * d) + spec.Yo) - ((d * d) * 4.9);
     state.vx = spec.Vo * angle.c;
     state.vy = (spec.Vo * angle.s) - (d * 9.8);
     return state;
+}
+
+FlightState endState(const LaunchSpec& spec, std::int16_t t) noexcept
+{
+    // t - to and its square (at most 900) are whole numbers far inside 16
+    // bits, and exact as doubles.
+    return stateAt(spec, t);
 }
 
 Apex apex(const LaunchSpec& spec, std::int16_t t) noexcept

@@ -28,7 +28,13 @@ private:
 
 Position position(const LaunchSpec& spec, double tau) noexcept;
 
-// Position and velocity at the end time t (readout and extents form).
+// Position and velocity at any instant tau, in the end-time form: the form
+// the readout shows, whose elapsed time, its square and their products are
+// whole numbers at a whole instant, exact in double.
+FlightState stateAt(const LaunchSpec& spec, double tau) noexcept;
+
+// Position and velocity at the end time t (readout and extents form): the
+// state at t.
 FlightState endState(const LaunchSpec& spec, std::int16_t t) noexcept;
 
 // Apex quantities for the plot extents.

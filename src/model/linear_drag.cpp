@@ -38,12 +38,12 @@ double terminalSpeed(const LaunchSpec& spec) noexcept
     return (spec.m * 9.8) / spec.C;
 }
 
-FlightState endState(const LaunchSpec& spec, std::int16_t t) noexcept
+FlightState stateAt(const LaunchSpec& spec, double tau) noexcept
 {
     const AngleTerms angle(spec.Oo);
-    const std::int16_t d = i16(t - spec.to);
+    const double d = tau - spec.to;
     const std::int16_t vom = i16(spec.Vo * spec.m);
-    const double E = decayAt(spec, t);
+    const double E = std::exp((-(d * spec.C)) / spec.m);
     FlightState state{};
     state.x = (((vom * angle.c) * (1.0 - E)) / spec.C) + spec.Xo;
     state.y = (spec.Yo - (((spec.m * 9.8) * d) / spec.C))
@@ -51,6 +51,23 @@ FlightState endState(const LaunchSpec& spec, std::int16_t t) noexcept
     state.vx = (spec.Vo * angle.c) * E;
     state.vy = ((terminalSpeed(spec) + (spec.Vo * angle.s)) * E) + ((spec.m * (-9.8)) / spec.C);
     return state;
+}
+
+FlightState endState(const LaunchSpec& spec, std::int16_t t) noexcept
+{
+    // d = t - to and k = -(d*C) (at most 6000 in size) are whole numbers far
+    // inside 16 bits, and exact as doubles: E is decayAt's.
+    return stateAt(spec, t);
+}
+
+Apex apex(const LaunchSpec& spec) noexcept
+{
+    const AngleTerms angle(spec.Oo);
+    const std::int16_t voC = i16(spec.Vo * spec.C);
+    Apex a{};
+    a.L = std::log((spec.m * 9.8) / ((voC * angle.s) + (spec.m * 9.8)));
+    a.tApex = spec.to - ((spec.m * a.L) / spec.C);
+    return a;
 }
 
 }  // namespace balvento::LinearDrag

@@ -33,8 +33,24 @@ private:
 
 Position position(const LaunchSpec& spec, double tau) noexcept;
 
-// Position and velocity at the end time t (readout and extents form).
+// Position and velocity at any instant tau at or after the launch, in the
+// end-time form: the form the readout shows. At a whole instant its elapsed
+// time and -(d*C) are whole numbers, exact in double.
+FlightState stateAt(const LaunchSpec& spec, double tau) noexcept;
+
+// Position and velocity at the end time t (readout and extents form): the
+// state at t.
 FlightState endState(const LaunchSpec& spec, std::int16_t t) noexcept;
+
+// The instant of the highest point of a launch that is not downwards (Vo * s
+// >= 0), where vy = 0: to - ((m * L) / C), with the logarithm
+// L = ln((m * 9.8) / (((Vo*C) * s) + (m * 9.8))), Vo*C a 16-bit product.
+struct Apex {
+    double L;
+    double tApex;
+};
+
+Apex apex(const LaunchSpec& spec) noexcept;
 
 // Decay factor exp(k / m) at the end time, k = -(d*C) formed in 16 bits.
 double decayAt(const LaunchSpec& spec, std::int16_t t) noexcept;

@@ -60,9 +60,7 @@ PlotBox linearDragBox(const LaunchSpec& spec, std::int16_t t)
         return box;
     }
     // Only reached with Vo * s >= 0, so the logarithm's argument lies in (0, 1].
-    const std::int16_t voC = i16(spec.Vo * spec.C);
-    const double L = std::log((spec.m * 9.8) / ((voC * angle.s) + (spec.m * 9.8)));
-    const double tApex = spec.to - ((spec.m * L) / spec.C);
+    const auto [L, tApex] = LinearDrag::apex(spec);
     if (tApex >= t) {
         box.yMin = spec.Yo;
         box.yMax = yEnd;

@@ -33,14 +33,16 @@ struct ReadoutCell {
     int projectile;  // 1 or 2
     ReadoutRow row;
     const char* name;  // the label's object name
-    // Where the box stands on the simulation screen, in twips; all are 255
-    // high (kReadoutBoxHeight).
+    // Where the box stands on the simulation screen, in twips; all are
+    // kRowHeight high.
     int x;
     int y;
     int width;
 };
 
-inline constexpr int kReadoutBoxHeight = 255;
+// The height of every slider, label and value box of the simulation screen's
+// rows, in twips.
+inline constexpr int kRowHeight = 255;
 
 // In the order of ReadoutLabel: projectile 1's column, then projectile 2's,
 // each row by row. The layout's boxes (615 and 735 twips wide, projectile 2's
@@ -76,7 +78,7 @@ constexpr ReadoutLabel readoutLabelOf(int projectile, ReadoutRow row) noexcept
     return ReadoutLabel::Label27;
 }
 
-constexpr ReadoutRow rowOf(ReadoutLabel label) noexcept
+constexpr ReadoutRow readoutRowOf(ReadoutLabel label) noexcept
 {
     return cellOf(label).row;
 }

@@ -14,17 +14,26 @@ void readOut(const LaunchSpec& spec, std::int16_t t, bool drag, int projectile, 
              std::string_view separator)
 {
     const auto label = [projectile](ReadoutRow row) { return readoutLabelOf(projectile, row); };
-    const FlightState end = drag ? LinearDrag::endState(spec, t) : FreeFlight::endState(spec, t);
-    readout.setCaption(label(ReadoutRow::X), numberText(end.x, separator));
-    readout.setCaption(label(ReadoutRow::Y), numberText(end.y, separator));
-    // No horizontal motion at all reads as straight up or down.
-    readout.setCaption(label(ReadoutRow::O),
-                       end.vx == 0.0 ? numberText(90.0, separator) : numberText(directionOf(end), separator));
-    readout.setCaption(label(ReadoutRow::V),
-                       numberText(speedOf(end, drag ? SquareForm::Power : SquareForm::Product), separator));
+    const ShownState end = shownStateOf(drag ? LinearDrag::endState(spec, t) : FreeFlight::endState(spec, t), drag);
+    readout.setCaption(label(ReadoutRow::X), numberText(end.state.x, separator));
+    readout.setCaption(label(ReadoutRow::Y), numberText(end.state.y, separator));
+    readout.setCaption(label(ReadoutRow::O), numberText(end.O, separator));
+    readout.setCaption(label(ReadoutRow::V), numberText(end.V, separator));
 }
 
 }  // namespace
+
+ShownState shownStateOf(const FlightState& state, bool drag) noexcept
+{
+    // No horizontal motion at all reads as straight up or down.
+    return {state, speedOf(state, drag ? SquareForm::Power : SquareForm::Product),
+            state.vx == 0.0 ? 90.0 : directionOf(state)};
+}
+
+FlightState stateAt(const LaunchSpec& spec, bool drag, double tau) noexcept
+{
+    return drag ? LinearDrag::stateAt(spec, tau) : FreeFlight::stateAt(spec, tau);
+}
 
 std::int16_t tStart(const RunInputs& inputs) noexcept
 {
@@ -64,31 +73,36 @@ void writeReadout(const RunInputs& inputs, DragConfiguration configuration, Read
     readOut(inputs.second, inputs.t, secondHasDrag(configuration), 2, readout, decimalSeparator);
 }
 
-RunOutcome runSimulation(const RunInputs& inputs, PlotCanvas& canvas, ReadoutSink& readout,
-                         std::string_view decimalSeparator, TraceListener* listener)
+RunOutcome outcomeOf(const RunInputs& inputs) noexcept
 {
     RunOutcome outcome;
-    const std::int16_t start = tStart(inputs);
     const PlotBox first = computePlotBox(inputs.first, inputs.t);
     const PlotBox second = computePlotBox(inputs.second, inputs.t);
     const PlotBox combined = combinePlotBoxes(first, second);
     outcome.refused = drawingGateFailures(inputs, combined);
-    if (outcome.refused.any()) {
-        return outcome;
-    }
+    if (outcome.refused.any()) return outcome;
     outcome.box = combined;
-    canvas.clear();
-    drawFrame(canvas, combined, decimalSeparator);
-    const std::optional<DragConfiguration> configuration = selectDragConfiguration(inputs);
-    if (!configuration) {
+    if (!selectDragConfiguration(inputs)) {
         outcome.result = RunResult::FrameOnly;
         outcome.firstWithoutMass = inputs.first.C != 0 && inputs.first.m == 0;
         outcome.secondWithoutMass = inputs.second.C != 0 && inputs.second.m == 0;
         return outcome;
     }
-    traceTrajectories(inputs, start, combined, *configuration, canvas, listener);
-    writeReadout(inputs, *configuration, readout, decimalSeparator);
     outcome.result = RunResult::Drawn;
+    return outcome;
+}
+
+RunOutcome runSimulation(const RunInputs& inputs, PlotCanvas& canvas, ReadoutSink& readout,
+                         std::string_view decimalSeparator, TraceListener* listener)
+{
+    const RunOutcome outcome = outcomeOf(inputs);
+    if (outcome.result == RunResult::Refused) return outcome;
+    canvas.clear();
+    drawFrame(canvas, outcome.box, decimalSeparator);
+    if (outcome.result == RunResult::FrameOnly) return outcome;
+    const DragConfiguration configuration = *selectDragConfiguration(inputs);
+    traceTrajectories(inputs, tStart(inputs), outcome.box, configuration, canvas, listener);
+    writeReadout(inputs, configuration, readout, decimalSeparator);
     return outcome;
 }
 

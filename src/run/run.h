@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/drag_configuration.h"
+#include "model/flight_state.h"
 #include "model/launch_spec.h"
 #include "plot/plot_box.h"
 #include "plot/plot_canvas.h"
@@ -39,6 +40,21 @@ bool passesDrawingGate(const RunInputs& inputs, const PlotBox& combined) noexcep
 // The eight value labels of the readout block.
 enum class ReadoutLabel { Label27, Label28, Label29, Label30, Label35, Label36, Label37, Label38 };
 
+// One projectile's state as the readout shows it, as numbers: the position,
+// the velocity, the speed (its squares formed as the projectile's model forms
+// them) and the direction, 90 when there is no horizontal motion at all.
+struct ShownState {
+    FlightState state;
+    double V;
+    double O;
+};
+
+ShownState shownStateOf(const FlightState& state, bool drag) noexcept;
+
+// The state of a projectile at an instant at or after its launch, in the
+// end-time form of its model: at t, the readout's.
+FlightState stateAt(const LaunchSpec& spec, bool drag, double tau) noexcept;
+
 // Where the readout writes its captions: the screen's labels, or a recorder.
 class ReadoutSink {
 public:
@@ -70,6 +86,10 @@ struct RunOutcome {
     // Most callers only ask what happened.
     operator RunResult() const noexcept { return result; }  // NOLINT(google-explicit-constructor)
 };
+
+// What a run of these inputs does, drawing nothing: the boxes, the gate and
+// the configuration.
+RunOutcome outcomeOf(const RunInputs& inputs) noexcept;
 
 // One press of "Aceptar" on a snapshot of the sliders: boxes, gate, clear,
 // frame, tracing and readout. A listener, when given, hears every sample the

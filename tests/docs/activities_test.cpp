@@ -12,7 +12,8 @@ namespace {
 
 // One drawn step, line by line, for the cases below to spoil.
 const std::string kGoodStep = "activity a\n"
-                              "step\n"
+                              "title la primera\n"
+                              "step Todo   a 0\n"
                               "first to 0 Xo 1 Yo 2 Vo 3 Oo 4 m 5 C 6\n"
                               "second to 7 Xo 8 Yo 9 Vo 10 Oo 11 m 12 C 13\n"
                               "t 14\n"
@@ -27,7 +28,7 @@ const std::string kGoodStep = "activity a\n"
 TEST(ActivitiesFile, ReadsEverySliderInTheSlidersOrder)
 {
     std::istringstream in("# a comment\n" + kGoodStep
-                          + "step  # the same again, refused\n"
+                          + "step Otra vez # the same again, refused\n"
                             "first to 0 Xo 1 Yo 2 Vo 3 Oo 4 m 5 C 6\n"
                             "second to 7 Xo 8 Yo 9 Vo 10 Oo 11 m 12 C 13\n"
                             "t 0\nresult refused\n");
@@ -35,7 +36,10 @@ TEST(ActivitiesFile, ReadsEverySliderInTheSlidersOrder)
     ASSERT_EQ(activities.size(), 1u);
     ASSERT_EQ(activities[0].steps.size(), 2u);
     const Step& step = activities[0].steps[0];
-    EXPECT_EQ(step.line, 3);
+    EXPECT_EQ(activities[0].title, "la primera");
+    EXPECT_EQ(step.line, 4);
+    EXPECT_EQ(step.title, "Todo a 0");
+    EXPECT_EQ(activities[0].steps[1].title, "Otra vez");
     EXPECT_EQ(step.sliders, (SliderValues{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
     EXPECT_EQ(step.inputs().second.C, 13);
     EXPECT_EQ(step.readout[1], (ReadoutRow{"5.0", "6.0", "7.0", "8.0"}));
@@ -80,15 +84,19 @@ TEST_P(SpoiledActivities, AreRefusedWithTheirLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpoiledActivities,
-    ::testing::Values(Spoiled{"UnknownLine", "t 14\n", "t 14\nwind 3\n", "6"},
-                      Spoiled{"OutOfRange", "Oo 4 m", "Oo 91 m", "3"},
-                      Spoiled{"SlidersOutOfOrder", "to 0 Xo 1", "Xo 1 to 0", "3"},
-                      Spoiled{"NotANumber", "Vo 3 ", "Vo 3.5 ", "3"}, Spoiled{"MissingSlider", "t 14\n", "", "11"},
-                      Spoiled{"DrawnWithoutReadout", "readout second X 5.0 Y 6.0 V 7.0 O 8.0\n", "", "11"},
-                      Spoiled{"ShortScale", "x-scale 1 2 3 4 5 6", "x-scale 1 2 3 4 5", "10"},
-                      Spoiled{"FirstStepDoesNotDraw", "result drawn", "result frame-only", "12"},
-                      Spoiled{"TerminalSpeedWithoutMass", "m 5 C 6", "m 0 C 6", "12"},
-                      Spoiled{"ScreenshotNotPng", "a-1.png", "a 1.jpg", "12"},
+    ::testing::Values(Spoiled{"UnknownLine", "t 14\n", "t 14\nwind 3\n", "7"},
+                      Spoiled{"OutOfRange", "Oo 4 m", "Oo 91 m", "4"},
+                      Spoiled{"SlidersOutOfOrder", "to 0 Xo 1", "Xo 1 to 0", "4"},
+                      Spoiled{"NotANumber", "Vo 3 ", "Vo 3.5 ", "4"}, Spoiled{"MissingSlider", "t 14\n", "", "12"},
+                      Spoiled{"DrawnWithoutReadout", "readout second X 5.0 Y 6.0 V 7.0 O 8.0\n", "", "12"},
+                      Spoiled{"ShortScale", "x-scale 1 2 3 4 5 6", "x-scale 1 2 3 4 5", "11"},
+                      Spoiled{"FirstStepDoesNotDraw", "result drawn", "result frame-only", "13"},
+                      Spoiled{"TerminalSpeedWithoutMass", "m 5 C 6", "m 0 C 6", "13"},
+                      Spoiled{"ScreenshotNotPng", "a-1.png", "a 1.jpg", "13"},
+                      Spoiled{"StepWithoutTitle", "step Todo   a 0", "step", "3"},
+                      Spoiled{"ActivityWithoutTitle", "title la primera\n", "", "12"},
+                      Spoiled{"TitleAfterAStep", "title la primera\nstep Todo   a 0\n",
+                              "step Todo   a 0\ntitle la primera\n", "3"},
                       Spoiled{"StepBeforeActivity", "activity a\n", "", "1"}),
     [](const auto& tc) { return std::string(tc.param.name); });
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "guide/guide_text.h"
 #include "model/linear_drag.h"
 #include "plot/number_text.h"
+#include "run/activity.h"
 #include "support/recording_canvas.h"
 
 namespace balvento::guide {
@@ -132,10 +134,11 @@ TEST(GuideTables, AreTheOnesTheActivitiesAndSlidersWrite)
     for (const auto& [key, text] : found) EXPECT_EQ(expected.count(key), 1u) << "nothing writes the table " << key;
 }
 
-// Decimal numbers as the program writes them, and as the guide quotes them.
+// Decimal numbers as the program writes them under Spanish, and as the guide
+// quotes them.
 std::set<std::string> numbersIn(const std::string& text)
 {
-    static const std::regex number(R"(-?\d+\.\d+)");
+    static const std::regex number(R"(-?\d+,\d+)");
     std::set<std::string> found;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it) {
         found.insert(it->str());
@@ -153,10 +156,96 @@ TEST(GuideText, QuotesOnlyNumbersItsTablesShow)
         prose.erase(prose.find(text), text.size());
     }
     // The model's own constants: gravity and the value that stands for pi.
-    shown.insert({"9.8", "3.1416"});
+    shown.insert({"9,8", "3,1416"});
     for (const std::string& number : numbersIn(prose)) {
         EXPECT_EQ(shown.count(number), 1u) << "the guide quotes " << number << ", which no table shows";
     }
+}
+
+TEST(GuideText, WritesEveryDecimalNumberWithAComma)
+{
+    static const std::regex withPoint(R"(\d\.\d)");
+    std::smatch found;
+    EXPECT_FALSE(std::regex_search(guideText(), found, withPoint)) << "the guide writes " << found.str();
+}
+
+// Each activity's heading, the last one above its table, is "Actividad N:"
+// and the activity's title, N counting the activities in their order.
+TEST(GuideText, HeadsEachActivityWithItsNumberAndTitle)
+{
+    for (std::size_t i = 0; i < activities().size(); ++i) {
+        const Activity& activity = activities()[i];
+        const std::size_t table = guideText().find("<!-- tabla: actividad " + activity.name + " -->");
+        ASSERT_NE(table, std::string::npos) << activity.name;
+        const std::size_t heading = guideText().rfind("\n### ", table);
+        ASSERT_NE(heading, std::string::npos) << activity.name;
+        const std::size_t end = guideText().find('\n', heading + 1);
+        EXPECT_EQ(guideText().substr(heading + 5, end - heading - 5),
+                  "Actividad " + std::to_string(i + 1) + ": " + activity.title);
+    }
+}
+
+// The files the program opens: each activity with every step, titled as the
+// guide heads it.
+TEST(GuideActivityFiles, AreTheGuidesActivities)
+{
+    const std::string files = BALVENTO_ACTIVITY_FILES;  // the build's list, '|' between names
+    ASSERT_EQ(static_cast<std::size_t>(std::count(files.begin(), files.end(), '|')) + 1, activities().size()) << files;
+    for (std::size_t i = 0; i < activities().size(); ++i) {
+        const Activity& activity = activities()[i];
+        const std::string path = std::string(BALVENTO_ACTIVITY_DIR) + "/actividad-" + std::to_string(i + 1) + "-"
+                                 + activity.name + ".balvento";
+        SCOPED_TRACE(path);
+        EXPECT_NE(files.find(path), std::string::npos);
+        const balvento::activity::Reading reading = balvento::activity::parseFile(contentsOf(path));
+        ASSERT_TRUE(reading.ok()) << (reading.faults.empty() ? "empty" : reading.faults.front().message);
+        EXPECT_EQ(reading.activity->title, "Actividad " + std::to_string(i + 1) + ": " + activity.title);
+        ASSERT_EQ(reading.activity->steps.size(), activity.steps.size());
+        for (std::size_t k = 0; k < activity.steps.size(); ++k) {
+            EXPECT_EQ(reading.activity->steps[k].title, activity.steps[k].title) << "step " << k + 1;
+            EXPECT_EQ(reading.activity->steps[k].sliders, activity.steps[k].sliders) << "step " << k + 1;
+        }
+    }
+}
+
+// The text of the first code block after `after` in `text`.
+std::string codeBlockAfter(const std::string& text, const std::string& after)
+{
+    const std::size_t at = text.find(after);
+    if (at == std::string::npos) return {};
+    const std::size_t open = text.find("```\n", at);
+    const std::size_t close = text.find("\n```", open + 4);
+    if (open == std::string::npos || close == std::string::npos) return {};
+    return text.substr(open + 4, close + 1 - open - 4);
+}
+
+std::vector<SliderValues> slidersOf(const balvento::activity::Reading& reading)
+{
+    std::vector<SliderValues> steps;
+    if (reading.ok()) {
+        for (const auto& step : reading.activity->steps) steps.push_back(step.sliders);
+    }
+    return steps;
+}
+
+// The format's examples, in the guide and the README, read as the steps of
+// activity 1 they say they are.
+TEST(GuideText, ExamplesOfTheFormatAreTheFirstActivitysSteps)
+{
+    const std::vector<Step>& steps = activities().at(0).steps;
+    const std::string file = codeBlockAfter(guideText(), "Por ejemplo, los dos primeros pasos de la actividad 1");
+    EXPECT_EQ(slidersOf(balvento::activity::parseFile(file)),
+              (std::vector<SliderValues>{steps.at(0).sliders, steps.at(1).sliders}))
+        << file;
+    const std::string link = codeBlockAfter(guideText(), "Por ejemplo, el primer\npaso de la actividad 1");
+    ASSERT_NE(link.find('#'), std::string::npos) << link;
+    EXPECT_EQ(slidersOf(balvento::activity::parseLink(link.substr(link.find('#'), link.size() - link.find('#') - 1))),
+              std::vector<SliderValues>{steps.at(0).sliders})
+        << link;
+    const std::string readme = contentsOf(kDocs + "/../README.md");
+    const std::string readmeExample = codeBlockAfter(readme, "cada paso de una actividad de varios:");
+    EXPECT_EQ(slidersOf(balvento::activity::parseFile(readmeExample)), std::vector<SliderValues>{steps.at(0).sliders})
+        << readmeExample;
 }
 
 TEST(GuideText, ShowsOnlyScreenshotsThatExist)

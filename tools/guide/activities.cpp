@@ -58,6 +58,14 @@ private:
         fail("expected first or second, not " + word);
     }
 
+    // The words after the first, as one text.
+    static std::string rest(const std::vector<std::string>& tokens)
+    {
+        std::string text;
+        for (std::size_t i = 1; i < tokens.size(); ++i) text += (i > 1 ? " " : "") + tokens[i];
+        return text;
+    }
+
     Step& step()
     {
         if (!step_) fail("a step's line before any step");
@@ -74,13 +82,19 @@ private:
             for (const Activity& a : activities_) {
                 if (a.name == tokens[1]) fail("a second activity named " + tokens[1]);
             }
-            activity_ = Activity{tokens[1], {}};
+            activity_ = Activity{tokens[1], {}, {}};
+        } else if (key == "title") {
+            if (count == 0) fail("title TEXT");
+            if (!activity_ || step_) fail("an activity's title comes before its first step");
+            if (!activity_->title.empty()) fail("a second title");
+            activity_->title = rest(tokens);
         } else if (key == "step") {
-            if (count != 0) fail("step stands alone on its line");
+            if (count == 0) fail("step TITLE");
             if (!activity_) fail("a step before any activity");
             finishStep();
             step_ = Step{};
             step_->line = line_;
+            step_->title = rest(tokens);
             set_.fill(false);
         } else if (key == "first" || key == "second") {
             if (count != 2 * kLaunchSliders) fail(key + " to N Xo N Yo N Vo N Oo N m N C N");
@@ -185,6 +199,7 @@ private:
         finishStep();
         if (!activity_) return;
         if (activity_->steps.empty()) fail("activity " + activity_->name + " has no step");
+        if (activity_->title.empty()) fail("activity " + activity_->name + " has no title");
         activities_.push_back(std::move(*activity_));
         activity_.reset();
     }

@@ -25,7 +25,8 @@ struct TerminalSpeed {
 
 // One press of "Aceptar" after setting all fifteen sliders.
 struct Step {
-    int line = 0;  // where the step starts in the file
+    int line = 0;       // where the step starts in the file
+    std::string title;  // what the guide and the activity file call it
     SliderValues sliders{};
     RunResult result = RunResult::Drawn;
     std::array<ReadoutRow, 2> readout{};  // only for drawn steps
@@ -41,6 +42,7 @@ struct Step {
 // leaves what the step before it drew. The first step of every activity draws.
 struct Activity {
     std::string name;
+    std::string title;  // the guide's heading, after "Actividad N: "
     std::vector<Step> steps;
 };
 

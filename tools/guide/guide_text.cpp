@@ -12,12 +12,22 @@ constexpr std::string_view kClose = "<!-- fin de la tabla -->";
 constexpr std::size_t kLaunchSliders = 7;
 constexpr std::size_t kEndTimeSlider = 14;
 
+// A number as the program shows it under Spanish: a decimal comma.
+std::string spanish(std::string number)
+{
+    for (char& c : number) {
+        if (c == '.') c = ',';
+    }
+    return number;
+}
+
+// Semicolons between numbers that carry commas.
 std::string joined(const std::vector<std::string>& values)
 {
     std::string text;
     for (const std::string& v : values) {
-        if (!text.empty()) text += ", ";
-        text += v;
+        if (!text.empty()) text += "; ";
+        text += spanish(v);
     }
     return text;
 }
@@ -62,8 +72,9 @@ void launchRow(std::ostringstream& out, const std::string& stepCell, int project
     out << " | " << step.sliders.at(kEndTimeSlider);
     for (std::size_t i = 0; i < 4; ++i) {
         out << " | "
-            << (step.result == RunResult::Drawn ? step.readout.at(static_cast<std::size_t>(projectile - 1)).at(i)
-                                                : std::string("sin cambios"));
+            << (step.result == RunResult::Drawn
+                    ? spanish(step.readout.at(static_cast<std::size_t>(projectile - 1)).at(i))
+                    : std::string("sin cambios"));
     }
     out << " |\n";
 }
@@ -80,23 +91,24 @@ std::string activityTable(const Activity& activity)
     out << "\n";
     for (std::size_t i = 0; i < activity.steps.size(); ++i) {
         const Step& step = activity.steps[i];
-        out << "- Paso " << i + 1 << ": ";
+        out << "- Paso " << i + 1 << ", «" << step.title << "». ";
         switch (step.result) {
         case RunResult::Refused:
             out << "«Aceptar» no cambia nada; el gráfico y la lectura siguen como estaban.";
             break;
         case RunResult::FrameOnly:
-            out << "el gráfico muestra solo los ejes, sin trayectorias, y la lectura sigue como estaba; ";
+            out << "El gráfico muestra solo los ejes, sin trayectorias, y la lectura sigue como estaba; escala";
             break;
         case RunResult::Drawn:
+            out << "Escala";
             break;
         }
         if (step.result != RunResult::Refused) {
-            out << "escala vertical, de arriba abajo, " << joined(step.yScale)
+            out << " vertical, de arriba abajo, " << joined(step.yScale)
                 << "; escala horizontal, de izquierda a derecha, " << joined(step.xScale) << ".";
         }
         for (const TerminalSpeed& speed : step.terminalSpeeds) {
-            out << " Velocidad límite del proyectil " << speed.projectile << ", m·g/C: " << speed.text << ".";
+            out << " Velocidad límite del proyectil " << speed.projectile << ", m·g/C: " << spanish(speed.text) << ".";
         }
         out << "\n";
     }

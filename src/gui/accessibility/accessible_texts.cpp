@@ -1,6 +1,7 @@
 #include "gui/accessibility/accessible_texts.h"
 
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "gui/layout/simulation_controls.h"
 #include "gui/widgets/parameter_slider.h"
 #include "gui/widgets/plot_surface.h"
 #include "gui/widgets/value_label.h"
@@ -23,8 +25,7 @@ namespace {
 // How a control's tooltip reads.
 enum class Tip {
     None,
-    NameAndDescription,  // what a caption such as "C1" stands for, then what it does
-    Description,         // a button: its caption is its name
+    Description,  // its description and explanation: a button, whose caption is its name
 };
 
 // One control's accessible name and description, and the longer explanation
@@ -38,94 +39,18 @@ struct ControlText {
     Tip tip;
 };
 
-// A slider and its echo label. The slider's description is its range and
-// step, read from the slider itself so that the words cannot drift from what
-// the keys do; what its caption stands for, and the other keys, are in the
-// tooltip.
-struct SliderText {
-    const char* slider;
-    const char* name;
-    const char* about;  // what the caption above it stands for
-    const char* echoName;
-};
-
-constexpr SliderText kSliderTexts[] = {
-    {"HScroll1", "Tiempo de lanzamiento del proyectil 1", "to en la pantalla: el instante en que sale el proyectil 1.",
-     "Valor del tiempo de lanzamiento del proyectil 1"},
-    {"HScroll3", "Posición horizontal de lanzamiento del proyectil 1",
-     "Xo en la pantalla: desde dónde sale, a lo largo del eje horizontal.",
-     "Valor de la posición horizontal de lanzamiento del proyectil 1"},
-    {"HScroll5", "Altura de lanzamiento del proyectil 1", "Yo en la pantalla: la posición vertical desde la que sale.",
-     "Valor de la altura de lanzamiento del proyectil 1"},
-    {"HScroll7", "Rapidez de lanzamiento del proyectil 1", "Vo en la pantalla: la rapidez con la que sale.",
-     "Valor de la rapidez de lanzamiento del proyectil 1"},
-    {"HScroll9", "Ángulo de lanzamiento del proyectil 1",
-     "Oo en la pantalla, en grados: 0 es horizontal, 90 hacia arriba y -90 hacia abajo.",
-     "Valor del ángulo de lanzamiento del proyectil 1"},
-    {"HScroll2", "Tiempo de lanzamiento del proyectil 2", "to en la pantalla: el instante en que sale el proyectil 2.",
-     "Valor del tiempo de lanzamiento del proyectil 2"},
-    {"HScroll4", "Posición horizontal de lanzamiento del proyectil 2",
-     "Xo en la pantalla: desde dónde sale, a lo largo del eje horizontal.",
-     "Valor de la posición horizontal de lanzamiento del proyectil 2"},
-    {"HScroll6", "Altura de lanzamiento del proyectil 2", "Yo en la pantalla: la posición vertical desde la que sale.",
-     "Valor de la altura de lanzamiento del proyectil 2"},
-    {"HScroll8", "Rapidez de lanzamiento del proyectil 2", "Vo en la pantalla: la rapidez con la que sale.",
-     "Valor de la rapidez de lanzamiento del proyectil 2"},
-    {"HScroll10", "Ángulo de lanzamiento del proyectil 2",
-     "Oo en la pantalla, en grados: 0 es horizontal, 90 hacia arriba y -90 hacia abajo.",
-     "Valor del ángulo de lanzamiento del proyectil 2"},
-    {"HScroll11", "Masa del proyectil 1", "m en la pantalla, en la fila del proyectil 1.",
-     "Valor de la masa del proyectil 1"},
-    {"HScroll13", "Coeficiente de resistencia del aire del proyectil 1",
-     "C1 en la pantalla: 0 es sin resistencia del aire.",
-     "Valor del coeficiente de resistencia del aire del proyectil 1"},
-    {"HScroll15", "Coeficiente de resistencia del aire del proyectil 2",
-     "C2 en la pantalla: 0 es sin resistencia del aire.",
-     "Valor del coeficiente de resistencia del aire del proyectil 2"},
-    {"HScroll14", "Tiempo final, común a los dos proyectiles",
-     "t en la pantalla: el instante en que termina la simulación, al que se refieren X, Y, V y O.",
-     "Valor del tiempo final"},
-    {"HScroll12", "Masa del proyectil 2", "m en la pantalla, en la fila del proyectil 2.",
-     "Valor de la masa del proyectil 2"},
-};
+// A slider's words are in its row (kSliderRows). Its description is its
+// range and step, read from the slider itself so that the words cannot drift
+// from what the keys do; what its caption stands for, and the other keys, are
+// in the tooltip.
 
 constexpr const char* kEchoDescription = "Muestra el valor del control de su izquierda.";
 
 constexpr ControlText kSimulationScreen[] = {
     {"Form1", "", "Pantalla de simulación.", "", Tip::None},
 
-    {"captionTo", "to: tiempo de lanzamiento", "Encabeza la columna de los proyectiles 1 y 2.", "",
-     Tip::NameAndDescription},
-    {"captionXo", "Xo: posición horizontal de lanzamiento", "Encabeza la columna de los proyectiles 1 y 2.", "",
-     Tip::NameAndDescription},
-    {"captionYo", "Yo: altura de lanzamiento", "Encabeza la columna de los proyectiles 1 y 2.", "",
-     Tip::NameAndDescription},
-    {"captionVo", "Vo: rapidez de lanzamiento", "Encabeza la columna de los proyectiles 1 y 2.", "",
-     Tip::NameAndDescription},
-    {"captionOo", "Oo: ángulo de lanzamiento, en grados", "Encabeza la columna de los proyectiles 1 y 2.", "",
-     Tip::NameAndDescription},
-    // The captions "1" and "2" stand three times each for a projectile: as
-    // row markers of the upper and lower panel and as readout columns.
-    {"rowMarkerFirst", "Fila del proyectil 1", "Azul, como su trayectoria.", "", Tip::NameAndDescription},
-    {"rowMarkerSecond", "Fila del proyectil 2", "Roja, como su trayectoria.", "", Tip::NameAndDescription},
-    {"captionM", "m: masa", "Encabeza la columna de las masas.", "", Tip::NameAndDescription},
-    {"captionC1", "C1: coeficiente de resistencia del aire del proyectil 1", "Encabeza el control de debajo.", "",
-     Tip::NameAndDescription},
-    {"captionC2", "C2: coeficiente de resistencia del aire del proyectil 2", "Encabeza el control de debajo.", "",
-     Tip::NameAndDescription},
-    {"captionT", "t: tiempo final, común a los dos proyectiles", "Encabeza el control de debajo.", "",
-     Tip::NameAndDescription},
-    {"rowMarkerFirstLower", "Fila de la masa y la resistencia del proyectil 1", "En ella están también C2 y t.",
-     "Azul, como su trayectoria.", Tip::NameAndDescription},
-    {"rowMarkerSecondLower", "Fila de la masa del proyectil 2", "Roja, como su trayectoria.", "",
-     Tip::NameAndDescription},
+    // The captions are in kCaptionRows.
 
-    {"readoutFirst", "Columna del proyectil 1", "Azul, como su trayectoria.", "", Tip::NameAndDescription},
-    {"readoutSecond", "Columna del proyectil 2", "Roja, como su trayectoria.", "", Tip::NameAndDescription},
-    {"readoutX", "Fila de la posición horizontal", "X en la pantalla.", "", Tip::NameAndDescription},
-    {"readoutY", "Fila de la altura", "Y en la pantalla.", "", Tip::NameAndDescription},
-    {"readoutV", "Fila de la rapidez", "V en la pantalla.", "", Tip::NameAndDescription},
-    {"readoutO", "Fila de la dirección del movimiento", "O en la pantalla, en grados.", "", Tip::NameAndDescription},
     // Its name is the readout itself (readoutSummary). It lies over the
     // labels it reads and lets the mouse through to their tooltips.
     {"readoutGroup", "", "Los valores en el instante final.", "", Tip::None},
@@ -165,7 +90,7 @@ QString sliderDescription(const QScrollBar& slider)
 }
 
 // What the caption stands for, then every way the slider moves.
-QString sliderExplanation(const SliderText& text, const QScrollBar& slider)
+QString sliderExplanation(const SliderRow& text, const QScrollBar& slider)
 {
     return QString::fromUtf8(text.about) + QLatin1Char('\n')
            + QStringLiteral("Números enteros de %1 a %2.").arg(slider.minimum()).arg(slider.maximum())
@@ -176,7 +101,7 @@ QString sliderExplanation(const SliderText& text, const QScrollBar& slider)
 }
 
 template <std::size_t N>
-const ControlText* rowOf(const ControlText (&table)[N], const QString& control)
+const ControlText* controlTextNamed(const ControlText (&table)[N], const QString& control)
 {
     for (const ControlText& row : table) {
         if (control == QLatin1String(row.control)) return &row;
@@ -184,12 +109,12 @@ const ControlText* rowOf(const ControlText (&table)[N], const QString& control)
     return nullptr;
 }
 
-const SliderText& sliderTextOf(const SliderSpec& spec)
+const CaptionRow* captionNamed(const QString& control)
 {
-    for (const SliderText& text : kSliderTexts) {
-        if (std::string_view(text.slider) == spec.name) return text;
+    for (const CaptionRow& row : kCaptionRows) {
+        if (control == QLatin1String(row.name)) return &row;
     }
-    Q_UNREACHABLE();
+    return nullptr;
 }
 
 QString capitalised(QString text)
@@ -224,12 +149,30 @@ const QString& noResultYet()
 AccessibleWords valueWordsOf(const ValueLabel& box)
 {
     if (const auto* const* slider = std::get_if<const SliderSpec*>(&box.meaning())) {
-        return {QString::fromUtf8(sliderTextOf(**slider).echoName), QString::fromUtf8(kEchoDescription)};
+        return {QString::fromUtf8(sliderRowOf(**slider).echoSpokenName), QString::fromUtf8(kEchoDescription)};
     }
     if (const auto* label = std::get_if<ReadoutLabel>(&box.meaning())) {
         return {readoutName(*label), QStringLiteral("Se escribe al pulsar Aceptar.")};
     }
     return {};
+}
+
+// A control of the screen by its object name; a table's row for a control the
+// screen lacks is a mistake found the first time the screen is built.
+QWidget& controlNamed(QWidget& screen, const char* name)
+{
+    auto* control = screen.findChild<QWidget*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+    if (control == nullptr) throw std::logic_error(std::string("no control named ") + name + " to describe");
+    return *control;
+}
+
+// A tooltip: the name, unless the control shows it already (empty), then the
+// description and the explanation after it.
+QString tipOf(const QString& name, const char* description, const char* more)
+{
+    QString tip = QString::fromUtf8(description);
+    if (*more != '\0') tip += QLatin1Char(' ') + QString::fromUtf8(more);
+    return name.isEmpty() ? tip : name + QLatin1Char('\n') + tip;
 }
 
 // Every control of the screen with words of its own gets its tooltip.
@@ -238,12 +181,7 @@ void setTips(QWidget& screen, const ControlText (&table)[N])
 {
     for (const ControlText& row : table) {
         if (row.tip == Tip::None) continue;
-        auto* control = screen.findChild<QWidget*>(QString::fromUtf8(row.control), Qt::FindDirectChildrenOnly);
-        Q_ASSERT_X(control != nullptr, "describe", row.control);
-        if (control == nullptr) continue;
-        QString tip = QString::fromUtf8(row.description);
-        if (*row.more != '\0') tip += QLatin1Char(' ') + QString::fromUtf8(row.more);
-        control->setToolTip(row.tip == Tip::Description ? tip : QString::fromUtf8(row.name) + QLatin1Char('\n') + tip);
+        controlNamed(screen, row.control).setToolTip(tipOf(QString(), row.description, row.more));
     }
 }
 
@@ -335,11 +273,14 @@ std::optional<AccessibleWords> accessibleWordsOf(const QWidget& control)
     if (screenName == QLatin1String("Form1")) {
         if (const auto* slider = qobject_cast<const ParameterSlider*>(&control)) {
             return AccessibleWords{
-                QString::fromUtf8(sliderTextOf(sliderNamed(slider->objectName().toStdString())).name),
+                QString::fromUtf8(sliderRowOf(sliderNamed(slider->objectName().toStdString())).spokenName),
                 sliderDescription(*slider)};
         }
         if (const auto* box = qobject_cast<const ValueLabel*>(&control)) return valueWordsOf(*box);
-        const ControlText* row = rowOf(kSimulationScreen, control.objectName());
+        if (const CaptionRow* caption = captionNamed(control.objectName())) {
+            return AccessibleWords{QString::fromUtf8(caption->spokenName), QString::fromUtf8(caption->description)};
+        }
+        const ControlText* row = controlTextNamed(kSimulationScreen, control.objectName());
         if (row == nullptr) return std::nullopt;
         if (const auto* plot = qobject_cast<const PlotSurface*>(&control)) {
             return AccessibleWords{QString::fromUtf8(row->name),
@@ -348,7 +289,7 @@ std::optional<AccessibleWords> accessibleWordsOf(const QWidget& control)
         return AccessibleWords{QString::fromUtf8(row->name), QString::fromUtf8(row->description)};
     }
     if (screenName == QLatin1String("Form2")) {
-        const ControlText* row = rowOf(kTitleScreen, control.objectName());
+        const ControlText* row = controlTextNamed(kTitleScreen, control.objectName());
         if (row == nullptr) return std::nullopt;
         return AccessibleWords{QString::fromUtf8(row->name), QString::fromUtf8(row->description)};
     }
@@ -359,7 +300,7 @@ QString shownValueOf(const ValueLabel& box)
 {
     if (const auto* label = std::get_if<ReadoutLabel>(&box.meaning())) {
         if (!box.wasWritten()) return QStringLiteral("sin resultado todavía");
-        return withUnit(box.text(), rowOf(*label));
+        return withUnit(box.text(), readoutRowOf(*label));
     }
     return box.text();
 }
@@ -367,19 +308,22 @@ QString shownValueOf(const ValueLabel& box)
 void describeSimulationScreen(QWidget& form1)
 {
     for (auto* slider : form1.findChildren<ParameterSlider*>(Qt::FindDirectChildrenOnly)) {
-        const SliderText& text = sliderTextOf(sliderNamed(slider->objectName().toStdString()));
-        slider->setToolTip(QString::fromUtf8(text.name) + QLatin1Char('\n') + sliderExplanation(text, *slider));
+        const SliderRow& row = sliderRowOf(sliderNamed(slider->objectName().toStdString()));
+        slider->setToolTip(QString::fromUtf8(row.spokenName) + QLatin1Char('\n') + sliderExplanation(row, *slider));
     }
     for (auto* box : form1.findChildren<ValueLabel*>(Qt::FindDirectChildrenOnly)) {
         const AccessibleWords words = valueWordsOf(*box);
         QString more;
         if (const auto* label = std::get_if<ReadoutLabel>(&box->meaning())) {
             more = QStringLiteral(" %1 en la pantalla, con un decimal.")
-                       .arg(QString::fromUtf8(quantityOf(rowOf(*label)).caption));
+                       .arg(QString::fromUtf8(quantityOf(readoutRowOf(*label)).caption));
         }
         if (!words.name.isEmpty()) box->setToolTip(words.name + QLatin1Char('\n') + words.description + more);
     }
     setTips(form1, kSimulationScreen);
+    for (const CaptionRow& row : kCaptionRows) {
+        controlNamed(form1, row.name).setToolTip(tipOf(QString::fromUtf8(row.spokenName), row.description, row.more));
+    }
 }
 
 void describeTitleScreen(QWidget& form2)

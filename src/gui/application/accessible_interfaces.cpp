@@ -61,6 +61,7 @@ QAccessibleInterface* screenInterface(const QString& className, QObject* object)
             },
             kReviewedPlotLength);
     }
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     if (isNamed(className, ResultNotice::staticMetaObject)) {
         auto* notice = static_cast<ResultNotice*>(widget);
         return new ShownInterface(notice, QAccessible::Notification, [notice] { return notice->text(); });
@@ -72,6 +73,7 @@ QAccessibleInterface* screenInterface(const QString& className, QObject* object)
         if (group == nullptr) return nullptr;
         return new ShownInterface(widget, QAccessible::StatusBar, [group] { return group->told(); });
     }
+#endif
     // A picture, not the plain widget Qt would take it for.
     if (isNamed(className, EmblemView::staticMetaObject)) {
         return new ControlInterface(widget, QAccessible::Graphic);

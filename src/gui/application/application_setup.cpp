@@ -7,7 +7,7 @@
 
 #include "gui/application/accessible_interfaces.h"
 #include "gui/application/qt_spanish.h"
-#include "gui/application/window_frame.h"
+#include "gui/layout/window_frame.h"
 
 namespace balvento {
 

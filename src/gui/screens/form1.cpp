@@ -12,8 +12,9 @@
 
 #include "gui/accessibility/accessible_texts.h"
 #include "gui/accessibility/readout_group.h"
-#include "gui/application/twips.h"
-#include "gui/application/window_frame.h"
+#include "gui/layout/simulation_controls.h"
+#include "gui/layout/twips.h"
+#include "gui/layout/window_frame.h"
 #include "gui/screens/label_readout.h"
 #include "gui/widgets/command_button.h"
 #include "gui/widgets/contrast.h"
@@ -29,71 +30,21 @@
 namespace balvento {
 namespace {
 
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
-
-// Where a slider and its echo label sit on their row, in twips.
-struct SliderPlace {
-    const char* slider;
-    int x;
-    int y;
-    int echoX;
-    int echoWidth;
-};
-
-// In reading order, row by row.
-constexpr std::array<SliderPlace, kSliderCount> kSliderPlaces{{
-    {"HScroll1", 600, 600, 1800, 615},
-    {"HScroll3", 2640, 600, 3840, 615},
-    {"HScroll5", 4680, 600, 5880, 615},
-    {"HScroll7", 6720, 600, 7920, 615},
-    {"HScroll9", 8760, 600, 9960, 615},
-    {"HScroll2", 600, 1080, 1800, 615},
-    {"HScroll4", 2640, 1080, 3840, 615},
-    {"HScroll6", 4680, 1080, 5880, 615},
-    {"HScroll8", 6720, 1080, 7920, 615},
-    {"HScroll10", 8760, 1080, 9960, 615},
-    {"HScroll11", 600, 2040, 1800, 615},
-    {"HScroll13", 2640, 2040, 3840, 615},
-    {"HScroll15", 4680, 2040, 5880, 735},
-    {"HScroll14", 6960, 2040, 8160, 615},
-    {"HScroll12", 600, 2520, 1800, 615},
-}};
-
-constexpr int kSliderWidth = 975;
-constexpr int kRowHeight = 255;
-
-// A caption of the panel or the readout block, places in twips.
-struct CaptionPlace {
-    const char* name;
-    const char* text;
-    int x;
-    int y;
-    int width;
-    QColor colour;  // invalid: the desktop's own label colour; see captionColour()
-};
-
-const std::array<CaptionPlace, 19> kCaptions{{
-    {"captionTo", "to", 960, 120, 375, {}},
-    {"captionXo", "Xo", 3000, 120, 375, {}},
-    {"captionYo", "Yo", 5040, 120, 375, {}},
-    {"captionVo", "Vo", 7080, 120, 375, {}},
-    {"captionOo", "Oo", 9000, 120, 375, {}},
-    {"rowMarkerFirst", "1", 120, 600, 255, kBlue},
-    {"rowMarkerSecond", "2", 120, 1080, 255, kRed},
-    {"captionM", "m", 960, 1560, 375, {}},
-    {"captionC1", "C1", 3000, 1560, 375, kBlue},
-    {"captionC2", "C2", 4920, 1560, 495, kRed},
-    {"captionT", "t", 7320, 1560, 375, {}},
-    {"rowMarkerFirstLower", "1", 120, 2040, 255, kBlue},
-    {"rowMarkerSecondLower", "2", 120, 2520, 255, kRed},
-    {"readoutFirst", "1", 840, 3120, 375, kBlue},
-    {"readoutSecond", "2", 1680, 3120, 375, kRed},
-    {"readoutX", "X", 120, 3600, 375, Qt::black},
-    {"readoutY", "Y", 120, 4080, 375, Qt::black},
-    {"readoutV", "V", 120, 4560, 375, {}},
-    {"readoutO", "O", 120, 5040, 375, {}},
-}};
+// A caption's colour as the layout gives it; invalid for the desktop's own.
+QColor layoutColourOf(CaptionInk ink)
+{
+    switch (ink) {
+    case CaptionInk::Blue:
+        return {0, 0, 255};
+    case CaptionInk::Red:
+        return {255, 0, 0};
+    case CaptionInk::Black:
+        return Qt::black;
+    case CaptionInk::Desktop:
+        break;
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -102,7 +53,7 @@ Form1::Form1() : Screen(QStringLiteral("Form1"), QSize(10830, 8130), Border::Fix
     buildPanel();
     buildReadout();
     buildCommands();
-    picture1_ = new PlotSurface(QStringLiteral("Picture1"), QPoint(pixelsFromTwips(2520), pixelsFromTwips(2520)), this);
+    picture1_ = new PlotSurface(QStringLiteral("Picture1"), plotCorner(1.0), this);
     orderTabStops();
     describeSimulationScreen(*this);
     rescale();
@@ -110,7 +61,7 @@ Form1::Form1() : Screen(QStringLiteral("Form1"), QSize(10830, 8130), Border::Fix
 
 QPoint Form1::plotCorner(double scale)
 {
-    return {pixelsFromTwips(2520, scale), pixelsFromTwips(2520, scale)};
+    return {pixelsFromTwips(kPlotCorner, scale), pixelsFromTwips(kPlotCorner, scale)};
 }
 
 void Form1::scaleChanged(double scale)
@@ -128,36 +79,37 @@ Form1::~Form1() = default;
 
 void Form1::buildPanel()
 {
-    for (const SliderPlace& place : kSliderPlaces) {
-        const SliderSpec& spec = sliderNamed(place.slider);
-        auto* slider = new ParameterSlider(QString::fromUtf8(spec.name), spec.range,
-                                           rectFromTwips(place.x, place.y, kSliderWidth, kRowHeight), this);
-        Screen::place(slider, QRect(place.x, place.y, kSliderWidth, kRowHeight));
-        auto* echo = new ValueLabel(QString::fromUtf8(spec.echo),
-                                    rectFromTwips(place.echoX, place.y, place.echoWidth, kRowHeight), this);
-        Screen::place(echo, QRect(place.echoX, place.y, place.echoWidth, kRowHeight));
+    for (const SliderRow& row : kSliderRows) {
+        const SliderSpec& spec = *row.slider;
+        const QRect at(row.x, row.y, kSliderWidth, kRowHeight);
+        auto* slider = new ParameterSlider(QString::fromUtf8(spec.name), spec.range, rectFromTwips(at, 1.0), this);
+        Screen::place(slider, at);
+        const QRect echoAt(row.echoX, row.y, row.echoWidth, kRowHeight);
+        auto* echo = new ValueLabel(QString::fromUtf8(spec.echo), rectFromTwips(echoAt, 1.0), this);
+        Screen::place(echo, echoAt);
         slider->echoInto(echo);
         sliders_.at(static_cast<std::size_t>(&spec - kSliders.data())) = slider;
         echoes_.at(static_cast<std::size_t>(&spec - kSliders.data())) = echo;
     }
-    for (const CaptionPlace& place : kCaptions) {
-        auto* caption = new QLabel(QString::fromUtf8(place.text), this);
-        caption->setObjectName(QString::fromUtf8(place.name));
-        Screen::place(caption, QRect(place.x, place.y, place.width, kRowHeight));
+    for (const CaptionRow& row : kCaptionRows) {
+        auto* caption = new QLabel(QString::fromUtf8(row.text), this);
+        caption->setObjectName(QString::fromUtf8(row.name));
+        Screen::place(caption, QRect(row.x, row.y, row.width, kRowHeight));
         caption->setAlignment(Qt::AlignCenter);
+        captions_.at(static_cast<std::size_t>(&row - kCaptionRows.data())) = caption;
     }
     colourCaptions();
 }
 
 void Form1::colourCaptions()
 {
-    for (const CaptionPlace& place : kCaptions) {
-        if (!place.colour.isValid()) continue;
-        auto* caption = findChild<QLabel*>(QString::fromUtf8(place.name), Qt::FindDirectChildrenOnly);
+    for (std::size_t i = 0; i < kCaptionRows.size(); ++i) {
+        const QColor colour = layoutColourOf(kCaptionRows.at(i).ink);
+        if (!colour.isValid()) continue;
         // Only the text's colour is the caption's own; the rest follows the window.
         QPalette colours;
-        colours.setColor(QPalette::WindowText, captionColour(place.colour, palette()));
-        caption->setPalette(colours);
+        colours.setColor(QPalette::WindowText, captionColour(colour, palette()));
+        captions_.at(i)->setPalette(colours);
     }
 }
 
@@ -166,10 +118,10 @@ void Form1::buildReadout()
     std::array<ValueLabel*, 8> labels{};
     for (const ReadoutCell& cell : kReadoutCells) {
         ValueLabel*& label = labels.at(static_cast<std::size_t>(cell.label));
-        label = new ValueLabel(QString::fromUtf8(cell.name),
-                               rectFromTwips(cell.x, cell.y, cell.width, kReadoutBoxHeight), this);
+        const QRect at(cell.x, cell.y, cell.width, kRowHeight);
+        label = new ValueLabel(QString::fromUtf8(cell.name), rectFromTwips(at, 1.0), this);
         label->standFor(cell.label);
-        Screen::place(label, QRect(cell.x, cell.y, cell.width, kReadoutBoxHeight));
+        Screen::place(label, at);
     }
     readout_ = std::make_unique<LabelReadout>(labels);
     // The whole block, captions included, with room for the focus frame
@@ -182,29 +134,30 @@ void Form1::buildReadout()
 
 void Form1::buildCommands()
 {
-    command1_ = new CommandButton(QStringLiteral("Command1"), QStringLiteral("Aceptar"),
-                                  rectFromTwips(480, 6000, 1455, 375), this);
-    place(command1_, QRect(480, 6000, 1455, 375));
+    const QRect aceptar(480, 6000, 1455, 375);
+    command1_ =
+        new CommandButton(QStringLiteral("Command1"), QStringLiteral("Aceptar"), rectFromTwips(aceptar, 1.0), this);
+    place(command1_, aceptar);
     setDefaultButton(command1_);
     connect(command1_, &QPushButton::clicked, this, [this] { readoutGroup_->tell(runSimulation()); });
 
-    command4_ = new CommandButton(QStringLiteral("Command4"), QStringLiteral("Regresar"),
-                                  rectFromTwips(480, 6960, 1455, 375), this);
-    place(command4_, QRect(480, 6960, 1455, 375));
+    const QRect regresar(480, 6960, 1455, 375);
+    command4_ =
+        new CommandButton(QStringLiteral("Command4"), QStringLiteral("Regresar"), rectFromTwips(regresar, 1.0), this);
+    place(command4_, regresar);
     connect(command4_, &QPushButton::clicked, this, &Form1::returnRequested);
 }
 
 void Form1::orderTabStops()
 {
-    // The sliders row by row, left to right, the two commands, then the
+    // The sliders in the order of their rows, the two commands, then the
     // readout and the plot, to be read again.
-    QWidget* previous = nullptr;
-    for (const char* name : kTabOrder) {
-        auto* stop = findChild<QWidget*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
-        Q_ASSERT_X(stop != nullptr, "tab order", name);
-        if (previous != nullptr && stop != nullptr) setTabOrder(previous, stop);
-        previous = stop;
+    std::vector<QWidget*> stops;
+    for (const SliderRow& row : kSliderRows) {
+        stops.push_back(sliders_.at(static_cast<std::size_t>(row.slider - kSliders.data())));
     }
+    stops.insert(stops.end(), {command1_, command4_, readoutGroup_, picture1_});
+    for (std::size_t i = 1; i < stops.size(); ++i) setTabOrder(stops.at(i - 1), stops.at(i));
 }
 
 RunInputs Form1::runInputs() const
@@ -238,7 +191,7 @@ void Form1::fitTexts()
     for (std::size_t i = 0; i < kSliders.size(); ++i) {
         QStringList shapes;
         for (const int end : {kSliders.at(i).range.minimum, kSliders.at(i).range.maximum}) {
-            shapes << QString::fromStdString(shapeOf(std::to_string(end)));
+            shapes << QString::fromStdString(withDigitsAsD(std::to_string(end)));
         }
         echoes.push_back({echoes_.at(i), shapes});
     }
@@ -248,7 +201,7 @@ void Form1::fitTexts()
     std::vector<TextNeed> readout;
     const std::string separator = QLocale().decimalPoint().toStdString();
     for (std::size_t i = 0; i < readout_->labels().size(); ++i) {
-        const ReadoutRow row = rowOf(static_cast<ReadoutLabel>(i));
+        const ReadoutRow row = readoutRowOf(static_cast<ReadoutLabel>(i));
         QStringList shapes;
         for (const std::string& shape : widestShapes(row, separator)) shapes << QString::fromStdString(shape);
         readout.push_back({readout_->labels().at(i), shapes});

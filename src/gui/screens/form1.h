@@ -3,12 +3,13 @@
 #include <array>
 #include <memory>
 
-#include "gui/application/twips.h"
+#include "gui/layout/twips.h"
 #include "gui/screens/screen.h"
 #include "model/launch_spec.h"
 #include "run/run.h"
 
 class QKeyEvent;
+class QLabel;
 class QPushButton;
 
 namespace balvento {
@@ -57,7 +58,8 @@ private:
     void colourCaptions();
     void buildReadout();
     void buildCommands();
-    // Tab walks the stops of kTabOrder.
+    // Tab walks the sliders in the order of kSliderRows, then the commands,
+    // the readout and the plot.
     void orderTabStops();
     // Every number the readout and the echoes can show fits its box whole, in
     // the screen's font; only a font whose digits are unusually wide for its
@@ -73,6 +75,7 @@ private:
     PlotSurface* picture1_ = nullptr;
     std::unique_ptr<LabelReadout> readout_;
     std::array<ValueLabel*, 15> echoes_{};  // in the order of kSliders
+    std::array<QLabel*, 19> captions_{};    // in the order of kCaptionRows
     ReadoutGroup* readoutGroup_ = nullptr;  // the readout, for the Tab key and screen readers
 };
 

@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "gui/accessibility/accessible_texts.h"
-#include "gui/application/twips.h"
-#include "gui/application/window_frame.h"
+#include "gui/layout/twips.h"
+#include "gui/layout/window_frame.h"
 #include "gui/widgets/command_button.h"
 #include "gui/widgets/emblem_view.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "gui/application/twips.h"
+#include "gui/layout/twips.h"
 #include "gui/screens/screen.h"
 
 class QLabel;

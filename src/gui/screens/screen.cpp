@@ -13,9 +13,9 @@
 #include <QWindow>
 
 #include "gui/accessibility/screen_accessibility.h"
-#include "gui/application/layout_scale.h"
-#include "gui/application/twips.h"
-#include "gui/application/window_frame.h"
+#include "gui/layout/layout_scale.h"
+#include "gui/layout/twips.h"
+#include "gui/layout/window_frame.h"
 
 namespace balvento {
 namespace {

@@ -8,7 +8,7 @@
 #include <QSize>
 #include <QString>
 
-#include "gui/application/twips.h"
+#include "gui/layout/twips.h"
 #include "plot/plot_canvas.h"
 #include "run/plot_account.h"
 

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "gui/application/window_frame.h"
+#include "gui/layout/window_frame.h"
 #include "gui/screens/form1.h"
 #include "gui/screens/form2.h"
 

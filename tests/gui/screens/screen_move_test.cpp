@@ -54,17 +54,21 @@ QImage shown(const Form1& form)
     return const_cast<balvento::PlotSurface&>(form.plot()).grab().toImage();
 }
 
-// A run made on the screen of a ratio from the start: what sharp is there.
+// A run made on the screen of a ratio from the start, never moved: what
+// sharp is there. The window is put on that screen before it is first shown,
+// so that it is never painted, nor its plot drawn, at another ratio.
 struct Reference {
     QImage raster;
     QImage shown;
 };
 
-Reference madeAt(qreal ratio, const RunInputs& run)
+Reference madeOn(qreal ratio, const RunInputs& run)
 {
     Form1 form;
+    form.setScreen(screenOfRatio(ratio));
+    form.move(screenOfRatio(ratio)->geometry().topLeft() + QPoint(40, 40));
     form.show();
-    if (!moveTo(form, ratio)) return {};
+    if (!QTest::qWaitForWindowExposed(&form) || form.devicePixelRatioF() != ratio) return {};
     press(form, run);
     return {form.plot().raster().copy(), shown(form)};
 }
@@ -94,9 +98,10 @@ private slots:
     {
         QFETCH(qreal, from);
         QFETCH(qreal, to);
-        const Reference before = madeAt(from, kFirstRun);
-        const Reference after = madeAt(to, kFirstRun);
-        const Reference next = madeAt(to, kSecondRun);
+        const Reference before = madeOn(from, kFirstRun);
+        const Reference after = madeOn(to, kFirstRun);
+        const Reference next = madeOn(to, kSecondRun);
+        for (const Reference* made : {&before, &after, &next}) QVERIFY(!made->raster.isNull() && !made->shown.isNull());
         QCOMPARE(after.raster.devicePixelRatio(), to);
         QVERIFY(!firstDifference(before.raster, after.raster).isEmpty());
 

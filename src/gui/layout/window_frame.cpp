@@ -1,4 +1,4 @@
-#include "gui/application/window_frame.h"
+#include "gui/layout/window_frame.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "gui/application/layout_scale.h"
+#include "gui/layout/layout_scale.h"
 
 #include <algorithm>
 
