@@ -1,5 +1,6 @@
 #include "run/plot_account.h"
 
+#include <cmath>
 #include <cstddef>
 
 namespace balvento {
@@ -51,6 +52,21 @@ PlotAccount PlotListener::account(const PlotBox& box, const StillShows& shows) c
     account.curves[0] = curveOf(heard_[0], kFirstTrace, shows);
     account.curves[1] = curveOf(heard_[1], kSecondTrace, shows);
     return account;
+}
+
+std::optional<CurveComparison> compareCurves(const PlotAccount& account) noexcept
+{
+    const CurveAccount& first = account.curves[0];
+    const CurveAccount& second = account.curves[1];
+    if (!first.seen || !second.seen) return std::nullopt;
+    CurveComparison comparison;
+    const double rise = first.highest.y - second.highest.y;
+    comparison.higher = rise > 0.0 ? 1 : rise < 0.0 ? 2 : 0;
+    comparison.higherBy = std::abs(rise);
+    const double reach = std::abs(first.last.x - first.start.x) - std::abs(second.last.x - second.start.x);
+    comparison.farther = reach > 0.0 ? 1 : reach < 0.0 ? 2 : 0;
+    comparison.fartherBy = std::abs(reach);
+    return comparison;
 }
 
 }  // namespace balvento

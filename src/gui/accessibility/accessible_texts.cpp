@@ -1,5 +1,6 @@
 #include "gui/accessibility/accessible_texts.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -83,7 +84,7 @@ QString stepsOf(int step)
 // One short sentence: the range and the arrows' step.
 QString sliderDescription(const QScrollBar& slider)
 {
-    return QStringLiteral("De %1 a %2; las flechas, %3.")
+    return QStringLiteral("De %1 a %2, las flechas %3.")
         .arg(slider.minimum())
         .arg(slider.maximum())
         .arg(stepsOf(slider.singleStep()));
@@ -95,9 +96,9 @@ QString sliderExplanation(const SliderRow& text, const QScrollBar& slider)
     return QString::fromUtf8(text.about) + QLatin1Char('\n')
            + QStringLiteral("Números enteros de %1 a %2.").arg(slider.minimum()).arg(slider.maximum())
            + QLatin1Char('\n')
-           + QStringLiteral("Flechas: %1; Re Pág, Av Pág o clic en la barra: %2; Inicio y Fin: a los extremos.")
+           + QStringLiteral("Las flechas, %1. Re Pág, Av Pág o un clic en la barra, %2. Inicio y Fin, a los extremos.")
                  .arg(stepsOf(slider.singleStep()), stepsOf(slider.pageStep()))
-           + QLatin1Char('\n') + QStringLiteral("Rueda del ratón o Ctrl+flechas: de uno en uno.");
+           + QLatin1Char('\n') + QStringLiteral("La rueda del ratón, o Control con las flechas, de uno en uno.");
 }
 
 template <std::size_t N>
@@ -115,6 +116,14 @@ const CaptionRow* captionNamed(const QString& control)
         if (control == QLatin1String(row.name)) return &row;
     }
     return nullptr;
+}
+
+// "a, b, c y d": commas, and "y" before the last.
+QString listed(QStringList parts)
+{
+    if (parts.size() < 2) return parts.join(QString());
+    const QString last = parts.takeLast();
+    return parts.join(QStringLiteral(", ")) + QStringLiteral(" y ") + last;
 }
 
 QString capitalised(QString text)
@@ -139,9 +148,14 @@ QString withUnit(const QString& value, ReadoutRow row)
     return unit.isEmpty() ? value : value + QLatin1Char(' ') + unit;
 }
 
+QString plotEmpty()
+{
+    return QStringLiteral("Vacío hasta que Aceptar dibuja en él.");
+}
+
 const QString& noResultYet()
 {
-    static const QString words = QStringLiteral("Todavía no hay resultado: Aceptar lo calcula.");
+    static const QString words = QStringLiteral("Todavía no hay resultado. Aceptar lo calcula.");
     return words;
 }
 
@@ -185,50 +199,145 @@ void setTips(QWidget& screen, const ControlText (&table)[N])
     }
 }
 
-// "0.0; 21.2; 42.4; 63.6; 84.9 y 106.1": semicolons, since the decimal
-// separator may be a comma.
-QString listOf(const std::array<double, 6>& values, const std::string& separator)
-{
-    QStringList texts;
-    for (const double value : values) texts << QString::fromStdString(numberText(value, separator));
-    const QString last = texts.takeLast();
-    return texts.join(QStringLiteral("; ")) + QStringLiteral(" y ") + last;
-}
-
-QString pointText(const CurvePoint& point, const std::string& separator)
-{
-    return QStringLiteral("horizontal %1, altura %2")
-        .arg(QString::fromStdString(numberText(point.x, separator)),
-             QString::fromStdString(numberText(point.y, separator)));
-}
-
-QString curveText(const CurveAccount& curve, int projectile, const std::string& separator)
-{
-    const QString colour = projectile == 1 ? QStringLiteral("azul") : QStringLiteral("rojo");
-    const QString other = projectile == 1 ? QStringLiteral("la curva roja") : QStringLiteral("la curva azul");
-    const QString who = QStringLiteral("Proyectil %1, %2: ").arg(projectile).arg(colour);
-    if (!curve.seen) {
-        return who
-               + (curve.covered ? QStringLiteral("no se ve; %1 lo tapa entero.").arg(other)
-                                : QStringLiteral("no se ve dentro del gráfico."));
+// The words for one plot, numbers written with the user's decimal separator.
+class PlotWords {
+public:
+    PlotWords(const PlotAccount& account, const QString& decimalSeparator)
+        : account_(account), separator_(decimalSeparator.toStdString())
+    {
     }
-    QString end;
-    switch (curve.end) {
-    case CurveAccount::End::Ends:
-        end = QStringLiteral("termina en ");
-        break;
-    case CurveAccount::End::LeavesPlot:
-        end = QStringLiteral("sale del gráfico en ");
-        break;
-    case CurveAccount::End::GoesUnder:
-        end = QStringLiteral("termina bajo %1, en ").arg(other);
-        break;
+
+    QString number(double value) const { return QString::fromStdString(numberText(value, separator_)); }
+
+    // "horizontal 26.1 altura 10.2": no comma between, which may be the
+    // decimal separator.
+    QString point(const CurvePoint& at) const
+    {
+        return QStringLiteral("horizontal %1 altura %2").arg(number(at.x), number(at.y));
     }
-    return who
-           + QStringLiteral("empieza en %1; lo más alto, %2; %3%4.")
-                 .arg(pointText(curve.start, separator), pointText(curve.highest, separator), end,
-                      pointText(curve.last, separator));
-}
+
+    bool traced() const
+    {
+        return std::any_of(account_.curves.begin(), account_.curves.end(),
+                           [](const CurveAccount& curve) { return curve.seen || curve.covered; });
+    }
+
+    // Why a curve that was traced cannot be seen.
+    QString unseen(int projectile) const
+    {
+        const CurveAccount& curve = curveOf(projectile);
+        return curve.covered ? QStringLiteral("La curva %1 tapa entera la %2.")
+                                   .arg(feminine(3 - projectile), feminine(projectile))
+                             : QStringLiteral("La curva %1 no se ve dentro del gráfico.").arg(feminine(projectile));
+    }
+
+    // "acaba en horizontal 70.7 altura -51.8"
+    QString end(int projectile) const
+    {
+        const CurveAccount& curve = curveOf(projectile);
+        switch (curve.end) {
+        case CurveAccount::End::LeavesPlot:
+            return QStringLiteral("sale del gráfico en ") + point(curve.last);
+        case CurveAccount::End::GoesUnder:
+            return QStringLiteral("acaba bajo la curva %1, en ").arg(feminine(3 - projectile)) + point(curve.last);
+        case CurveAccount::End::Ends:
+            break;
+        }
+        return QStringLiteral("acaba en ") + point(curve.last);
+    }
+
+    // What a sighted student takes in at a glance: which curve rises higher
+    // and which goes farther, by how much, and where each starts and ends.
+    QString summary() const
+    {
+        QStringList sentences;
+        if (!traced()) {
+            const ScaleNumbers& scale = account_.scale;
+            sentences << QStringLiteral("Ninguna trayectoria, solo los ejes.")
+                      << QStringLiteral("En horizontal de %1 a %2, en vertical de %3 a %4.")
+                             .arg(number(scale.horizontal.front()), number(scale.horizontal.back()),
+                                  number(scale.vertical.back()), number(scale.vertical.front()));
+            return sentences.join(QLatin1Char(' '));
+        }
+        if (const std::optional<CurveComparison> compared = compareCurves(account_)) {
+            sentences << (compared->higher == 0 || number(compared->higherBy) == number(0.0)
+                              ? QStringLiteral("Las dos curvas suben igual de alto.")
+                              : QStringLiteral("La curva %1 sube %2 más alto que la %3.")
+                                    .arg(feminine(compared->higher), number(compared->higherBy),
+                                         feminine(3 - compared->higher)));
+            sentences << (compared->farther == 0 || number(compared->fartherBy) == number(0.0)
+                              ? QStringLiteral("Las dos llegan igual de lejos.")
+                              : QStringLiteral("La %1 llega %2 más lejos.")
+                                    .arg(feminine(compared->farther), number(compared->fartherBy)));
+            const CurvePoint& first = account_.curves[0].start;
+            const CurvePoint& second = account_.curves[1].start;
+            if (point(first) == point(second)) {
+                sentences << QStringLiteral("Las dos salen de %1.").arg(point(first));
+            } else {
+                sentences << QStringLiteral("La azul sale de %1, la roja de %2.").arg(point(first), point(second));
+            }
+            sentences << QStringLiteral("La azul %1.").arg(end(1)) << QStringLiteral("La roja %1.").arg(end(2));
+        } else {
+            for (const int projectile : {1, 2}) {
+                if (curveOf(projectile).seen) {
+                    sentences << QStringLiteral("La curva %1 sale de %2 y %3.")
+                                     .arg(feminine(projectile), point(curveOf(projectile).start), end(projectile));
+                } else {
+                    sentences << unseen(projectile);
+                }
+            }
+        }
+        sentences << QStringLiteral("Las flechas dan los detalles.");
+        return sentences.join(QLatin1Char(' '));
+    }
+
+    // The details, a line of sentences for each curve, then each axis.
+    std::vector<QStringList> details() const
+    {
+        std::vector<QStringList> lines;
+        if (traced()) {
+            for (const int projectile : {1, 2}) {
+                const CurveAccount& curve = curveOf(projectile);
+                const QString who =
+                    QStringLiteral("Curva %1 del proyectil %2, ").arg(feminine(projectile)).arg(projectile);
+                if (!curve.seen) {
+                    lines.push_back({unseen(projectile)});
+                    continue;
+                }
+                lines.push_back({who + QStringLiteral("sale de %1.").arg(point(curve.start)),
+                                 who + QStringLiteral("lo más alto en %1.").arg(point(curve.highest)),
+                                 who + end(projectile) + QLatin1Char('.')});
+            }
+        }
+        const ScaleNumbers& scale = account_.scale;
+        lines.push_back(axis(QStringLiteral("horizontal"), QStringLiteral("de izquierda a derecha"), scale.horizontal));
+        lines.push_back(axis(QStringLiteral("vertical"), QStringLiteral("de arriba abajo"), scale.vertical));
+        return lines;
+    }
+
+private:
+    static QString feminine(int projectile)
+    {
+        return projectile == 1 ? QStringLiteral("azul") : QStringLiteral("roja");
+    }
+
+    const CurveAccount& curveOf(int projectile) const { return account_.curves.at(projectile == 1 ? 0 : 1); }
+
+    // "Eje horizontal, de 0.0 a 106.1, seis números de izquierda a derecha.",
+    // then each number.
+    QStringList axis(const QString& which, const QString& order, const std::array<double, 6>& values) const
+    {
+        QStringList line{QStringLiteral("Eje %1, de %2 a %3, seis números %4.")
+                             .arg(which, number(values.front()), number(values.back()), order)};
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            line << QStringLiteral("Número %1 del eje %2, %3.").arg(i + 1).arg(which, number(values.at(i)));
+        }
+        return line;
+    }
+
+    const PlotAccount& account_;
+    std::string separator_;
+};
 
 QString projectiles(bool first, bool second)
 {
@@ -247,18 +356,19 @@ QString refusalSentence(const GateFailures& failed)
     } else if (failed.noWidth && failed.noHeight) {
         why = QStringLiteral("el gráfico no tendría ni anchura ni altura");
     } else if (failed.noWidth) {
-        why = QStringLiteral("el gráfico no tendría anchura: todo está en la misma posición horizontal");
+        why = QStringLiteral("el gráfico no tendría anchura, pues todo está en la misma posición horizontal");
     } else {
-        why = QStringLiteral("el gráfico no tendría altura: todo está a la misma altura");
+        why = QStringLiteral("el gráfico no tendría altura, pues todo está a la misma altura");
     }
-    return QStringLiteral("No se ha dibujado nada: %1. La pantalla sigue como estaba.").arg(why);
+    return QStringLiteral("No se ha dibujado nada, porque %1. La pantalla sigue como estaba.").arg(why);
 }
 
 QString frameOnlySentence(const RunOutcome& outcome)
 {
     const bool both = outcome.firstWithoutMass && outcome.secondWithoutMass;
-    return QStringLiteral("Solo se han dibujado los ejes, sin trayectorias: %1 %2 resistencia del aire y masa 0. "
-                          "La lectura sigue como estaba.")
+    return QStringLiteral(
+               "Solo se han dibujado los ejes, sin trayectorias, porque %1 %2 resistencia del aire y masa 0. "
+               "La lectura sigue como estaba.")
         .arg(projectiles(outcome.firstWithoutMass, outcome.secondWithoutMass),
              both ? QStringLiteral("tienen") : QStringLiteral("tiene"));
 }
@@ -284,7 +394,7 @@ std::optional<AccessibleWords> accessibleWordsOf(const QWidget& control)
         if (row == nullptr) return std::nullopt;
         if (const auto* plot = qobject_cast<const PlotSurface*>(&control)) {
             return AccessibleWords{QString::fromUtf8(row->name),
-                                   plotDescription(plot->account(), QLocale().decimalPoint())};
+                                   plotSummary(plot->account(), QLocale().decimalPoint())};
         }
         return AccessibleWords{QString::fromUtf8(row->name), QString::fromUtf8(row->description)};
     }
@@ -341,7 +451,7 @@ QString readoutSummary(const std::array<QString, 8>& captions, bool written)
             const QString& value = captions.at(static_cast<std::size_t>(readoutLabelOf(number, quantity.row)));
             parts << QString::fromUtf8(quantity.words) + QLatin1Char(' ') + withUnit(value, quantity.row);
         }
-        return QStringLiteral("Proyectil %1: %2.").arg(number).arg(parts.join(QStringLiteral("; ")));
+        return QStringLiteral("Proyectil %1, %2.").arg(number).arg(listed(parts));
     };
     return QStringLiteral("Resultado en el instante final. %1 %2").arg(projectile(1), projectile(2));
 }
@@ -359,26 +469,41 @@ QString runSentence(const RunOutcome& outcome, const std::array<QString, 8>& cap
     return readoutSummary(captions, true);
 }
 
-QString plotDescription(const std::optional<PlotAccount>& account, const QString& decimalSeparator)
+QString plotSummary(const std::optional<PlotAccount>& account, const QString& decimalSeparator)
 {
-    if (!account) return QStringLiteral("Vacío: Aceptar dibuja en él.");
-    const std::string separator = decimalSeparator.toStdString();
-    const ScaleNumbers& scale = account->scale;
-    const auto number = [&separator](double value) { return QString::fromStdString(numberText(value, separator)); };
-    QStringList sentences;
-    sentences << QStringLiteral("En horizontal, de %1 a %2; en vertical, de %3 a %4.")
-                     .arg(number(scale.horizontal.front()), number(scale.horizontal.back()),
-                          number(scale.vertical.back()), number(scale.vertical.front()));
-    sentences << QStringLiteral("Números del eje horizontal, de izquierda a derecha: %1.")
-                     .arg(listOf(scale.horizontal, separator));
-    sentences
-        << QStringLiteral("Números del eje vertical, de arriba abajo: %1.").arg(listOf(scale.vertical, separator));
-    const bool traced =
-        account->curves[0].seen || account->curves[0].covered || account->curves[1].seen || account->curves[1].covered;
-    if (!traced) {
-        sentences << QStringLiteral("Ninguna trayectoria.");
+    if (!account) return plotEmpty();
+    return PlotWords(*account, decimalSeparator).summary();
+}
+
+std::vector<QStringList> plotDetails(const std::optional<PlotAccount>& account, const QString& decimalSeparator)
+{
+    if (!account) return {{plotEmpty()}};
+    return PlotWords(*account, decimalSeparator).details();
+}
+
+QString PlotDetailCursor::step(const std::vector<QStringList>& details, int lines, int sentences)
+{
+    if (details.empty()) return {};
+    const int lineCount = static_cast<int>(details.size());
+    if (line_ < 0) {
+        line_ = 0;
+        sentence_ = 0;
+    } else if (lines != 0) {
+        line_ = std::clamp(line_ + lines, 0, lineCount - 1);
+        sentence_ = 0;
     } else {
-        sentences << curveText(account->curves[0], 1, separator) << curveText(account->curves[1], 2, separator);
+        line_ = std::min(line_, lineCount - 1);
+        const int sentenceCount = static_cast<int>(details.at(static_cast<std::size_t>(line_)).size());
+        sentence_ = std::clamp(sentence_ + sentences, 0, sentenceCount - 1);
+    }
+    return details.at(static_cast<std::size_t>(line_)).at(sentence_);
+}
+
+QString plotReview(const std::optional<PlotAccount>& account, const QString& decimalSeparator)
+{
+    QStringList sentences{plotSummary(account, decimalSeparator)};
+    if (account) {
+        for (const QStringList& line : plotDetails(account, decimalSeparator)) sentences << line;
     }
     return sentences.join(QLatin1Char(' '));
 }

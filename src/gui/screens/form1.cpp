@@ -54,6 +54,11 @@ Form1::Form1() : Screen(QStringLiteral("Form1"), QSize(10830, 8130), Border::Fix
     buildReadout();
     buildCommands();
     picture1_ = new PlotSurface(QStringLiteral("Picture1"), plotCorner(1.0), this);
+    // The plot's details, a sentence for each arrow key, told as a run is.
+    connect(picture1_, &PlotSurface::detailsStepped, this, [this](int lines, int sentences) {
+        readoutGroup_->say(
+            plotCursor_.step(plotDetails(picture1_->account(), QLocale().decimalPoint()), lines, sentences));
+    });
     orderTabStops();
     describeSimulationScreen(*this);
     rescale();
@@ -178,6 +183,7 @@ RunOutcome Form1::runSimulation()
         // one covers the blue, the blue does not show.
         picture1_->showAccount(listener.account(
             outcome.box, [this](SurfacePoint at, Rgb colour) { return picture1_->shows(at, colour); }));
+        plotCursor_.reset();
         QAccessibleEvent described(picture1_, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&described);
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "gui/accessibility/accessible_texts.h"
 #include "gui/layout/twips.h"
 #include "gui/screens/screen.h"
 #include "model/launch_spec.h"
@@ -77,6 +78,7 @@ private:
     std::array<ValueLabel*, 15> echoes_{};  // in the order of kSliders
     std::array<QLabel*, 19> captions_{};    // in the order of kCaptionRows
     ReadoutGroup* readoutGroup_ = nullptr;  // the readout, for the Tab key and screen readers
+    PlotDetailCursor plotCursor_;           // where the arrow keys are in the plot's details
 };
 
 }  // namespace balvento

@@ -29,6 +29,7 @@ using balvento::testing::child;
 using balvento::testing::partOf;
 using balvento::testing::plotIsBlank;
 using balvento::testing::readoutOf;
+using balvento::testing::showActive;
 
 namespace {
 
@@ -47,13 +48,6 @@ QStringList readoutOfAceptar()
     setDrawableLaunch(form);
     QTest::mouseClick(child<QPushButton>(&form, "Command1"), Qt::LeftButton);
     return readoutOf(form);
-}
-
-bool showActive(QWidget& window)
-{
-    window.show();
-    window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
 }
 
 QString focusName()
@@ -471,7 +465,7 @@ private slots:
         QCOMPARE(label->text(), QString::number(value));
         // A screen reader reads the box as what it holds, then the new value.
         const QString read = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
-        QVERIFY2(read.startsWith(QStringLiteral("Valor ")) && read.endsWith(QStringLiteral(": ") + label->text()),
+        QVERIFY2(read.startsWith(QStringLiteral("Valor ")) && read.endsWith(QStringLiteral(", ") + label->text()),
                  qPrintable(read));
         QCOMPARE(committed.count(), changes);
         // A change of value and nothing more: no run.
