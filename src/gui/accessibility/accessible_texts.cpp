@@ -231,64 +231,69 @@ public:
                              : QStringLiteral("La curva %1 no se ve dentro del gráfico.").arg(feminine(projectile));
     }
 
-    // "acaba en horizontal 70.7 altura -51.8"
+    // "acaba en 70.7 y -51.8", after a start said with its words.
     QString end(int projectile) const
     {
         const CurveAccount& curve = curveOf(projectile);
+        const QString at = QStringLiteral("%1 y %2").arg(number(curve.last.x), number(curve.last.y));
         switch (curve.end) {
         case CurveAccount::End::LeavesPlot:
-            return QStringLiteral("sale del gráfico en ") + point(curve.last);
+            return QStringLiteral("sale del gráfico en ") + at;
         case CurveAccount::End::GoesUnder:
-            return QStringLiteral("acaba bajo la curva %1, en ").arg(feminine(3 - projectile)) + point(curve.last);
+            return QStringLiteral("acaba bajo la %1, en ").arg(feminine(3 - projectile)) + at;
         case CurveAccount::End::Ends:
             break;
         }
-        return QStringLiteral("acaba en ") + point(curve.last);
+        return QStringLiteral("acaba en ") + at;
     }
 
-    // What a sighted student takes in at a glance: which curve rises higher
-    // and which goes farther, by how much, and where each starts and ends.
+    // What a sighted student takes in at a glance, in about 15 s at a
+    // screen reader's default rate: which curve rises higher and which goes
+    // farther, by how much, and where each starts and ends.
     QString summary() const
     {
-        QStringList sentences;
         if (!traced()) {
             const ScaleNumbers& scale = account_.scale;
-            sentences << QStringLiteral("Ninguna trayectoria, solo los ejes.")
-                      << QStringLiteral("En horizontal de %1 a %2, en vertical de %3 a %4.")
-                             .arg(number(scale.horizontal.front()), number(scale.horizontal.back()),
-                                  number(scale.vertical.back()), number(scale.vertical.front()));
+            return QStringLiteral(
+                       "Ninguna trayectoria, solo los ejes. En horizontal de %1 a %2, en vertical de %3 a %4.")
+                .arg(number(scale.horizontal.front()), number(scale.horizontal.back()), number(scale.vertical.back()),
+                     number(scale.vertical.front()));
+        }
+        const std::optional<CurveComparison> compared = compareCurves(account_);
+        if (!compared) {
+            const int seen = curveOf(1).seen ? 1 : 2;
+            QStringList sentences{unseen(3 - seen)};
+            if (curveOf(seen).seen) {
+                sentences << QStringLiteral("La %1 sale de %2 y %3.")
+                                 .arg(feminine(seen), point(curveOf(seen).start), end(seen));
+            } else {
+                sentences << unseen(seen);
+            }
             return sentences.join(QLatin1Char(' '));
         }
-        if (const std::optional<CurveComparison> compared = compareCurves(account_)) {
-            sentences << (compared->higher == 0 || number(compared->higherBy) == number(0.0)
-                              ? QStringLiteral("Las dos curvas suben igual de alto.")
-                              : QStringLiteral("La curva %1 sube %2 más alto que la %3.")
-                                    .arg(feminine(compared->higher), number(compared->higherBy),
-                                         feminine(3 - compared->higher)));
-            sentences << (compared->farther == 0 || number(compared->fartherBy) == number(0.0)
-                              ? QStringLiteral("Las dos llegan igual de lejos.")
-                              : QStringLiteral("La %1 llega %2 más lejos.")
-                                    .arg(feminine(compared->farther), number(compared->fartherBy)));
-            const CurvePoint& first = account_.curves[0].start;
-            const CurvePoint& second = account_.curves[1].start;
-            if (point(first) == point(second)) {
-                sentences << QStringLiteral("Las dos salen de %1.").arg(point(first));
-            } else {
-                sentences << QStringLiteral("La azul sale de %1, la roja de %2.").arg(point(first), point(second));
-            }
-            sentences << QStringLiteral("La azul %1.").arg(end(1)) << QStringLiteral("La roja %1.").arg(end(2));
+        const bool higher = compared->higher != 0 && number(compared->higherBy) != number(0.0);
+        const bool farther = compared->farther != 0 && number(compared->fartherBy) != number(0.0);
+        QString comparison;
+        if (higher && farther && compared->higher == compared->farther) {
+            comparison = QStringLiteral("La %1 sube %2 más y llega %3 más lejos.")
+                             .arg(feminine(compared->higher), number(compared->higherBy), number(compared->fartherBy));
         } else {
-            for (const int projectile : {1, 2}) {
-                if (curveOf(projectile).seen) {
-                    sentences << QStringLiteral("La curva %1 sale de %2 y %3.")
-                                     .arg(feminine(projectile), point(curveOf(projectile).start), end(projectile));
-                } else {
-                    sentences << unseen(projectile);
-                }
-            }
+            const QString rises =
+                higher ? QStringLiteral("La %1 sube %2 más").arg(feminine(compared->higher), number(compared->higherBy))
+                       : QStringLiteral("Las dos suben igual");
+            const QString goes = farther ? QStringLiteral("la %1 llega %2 más lejos")
+                                               .arg(feminine(compared->farther), number(compared->fartherBy))
+                                         : QStringLiteral("llegan igual de lejos");
+            comparison = rises + QStringLiteral(", ") + goes + QLatin1Char('.');
         }
-        sentences << QStringLiteral("Las flechas dan los detalles.");
-        return sentences.join(QLatin1Char(' '));
+        const CurvePoint& first = account_.curves[0].start;
+        const CurvePoint& second = account_.curves[1].start;
+        const QString ends =
+            point(first) == point(second)
+                ? QStringLiteral("Las dos salen de %1, la azul %2, la roja %3.").arg(point(first), end(1), end(2))
+                : QStringLiteral("La azul sale de %1 y %2, la roja sale de %3 y %4 y %5.")
+                      .arg(point(first), end(1), number(second.x), number(second.y), end(2));
+        return comparison + QLatin1Char(' ') + ends;
     }
 
     // The details, a line of sentences for each curve, then each axis.
@@ -306,7 +311,7 @@ public:
                 }
                 lines.push_back({who + QStringLiteral("sale de %1.").arg(point(curve.start)),
                                  who + QStringLiteral("lo más alto en %1.").arg(point(curve.highest)),
-                                 who + end(projectile) + QLatin1Char('.')});
+                                 who + endWithWords(projectile)});
             }
         }
         const ScaleNumbers& scale = account_.scale;
@@ -316,6 +321,18 @@ public:
     }
 
 private:
+    // "acaba en horizontal 70.7 altura -51.8."
+    QString endWithWords(int projectile) const
+    {
+        const CurveAccount& curve = curveOf(projectile);
+        QString verb = QStringLiteral("acaba en");
+        if (curve.end == CurveAccount::End::LeavesPlot) verb = QStringLiteral("sale del gráfico en");
+        if (curve.end == CurveAccount::End::GoesUnder) {
+            verb = QStringLiteral("acaba bajo la curva %1, en").arg(feminine(3 - projectile));
+        }
+        return verb + QLatin1Char(' ') + point(curve.last) + QLatin1Char('.');
+    }
+
     static QString feminine(int projectile)
     {
         return projectile == 1 ? QStringLiteral("azul") : QStringLiteral("roja");
@@ -404,6 +421,19 @@ std::optional<AccessibleWords> accessibleWordsOf(const QWidget& control)
         return AccessibleWords{QString::fromUtf8(row->name), QString::fromUtf8(row->description)};
     }
     return std::nullopt;
+}
+
+QString explanationOf(const QWidget& control)
+{
+    if (qobject_cast<const PlotSurface*>(&control) != nullptr) {
+        return QStringLiteral("Las flechas arriba y abajo pasan de una curva a otra y a los ejes. Las flechas "
+                              "izquierda y derecha recorren sus puntos y sus números.");
+    }
+    QStringList sentences = control.toolTip().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString& sentence : sentences) {
+        if (!sentence.endsWith(QLatin1Char('.'))) sentence += QLatin1Char('.');
+    }
+    return sentences.join(QLatin1Char(' '));
 }
 
 QString shownValueOf(const ValueLabel& box)

@@ -233,6 +233,11 @@ void Form1::changeEvent(QEvent* event)
     Screen::changeEvent(event);
 }
 
+void Form1::tell(const QString& text)
+{
+    readoutGroup_->say(text);
+}
+
 QPushButton* Form1::buttonForKey(const QKeyEvent& event) const
 {
     // Esc, passed on by any control, goes back as "Regresar" does.

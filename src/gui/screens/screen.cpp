@@ -4,14 +4,18 @@
 #include <cmath>
 #include <iterator>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QWhatsThis>
 #include <QWindow>
 
+#include "gui/accessibility/accessible_texts.h"
+#include "gui/accessibility/readout_group.h"
 #include "gui/accessibility/screen_accessibility.h"
 #include "gui/layout/layout_scale.h"
 #include "gui/layout/twips.h"
@@ -242,8 +246,31 @@ QPushButton* Screen::buttonForKey(const QKeyEvent& event) const
     return focused != nullptr ? focused : defaultButton_;
 }
 
+void Screen::tell(const QString& text)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(this, text);
+    QAccessible::updateAccessibility(&announcement);
+#else
+    if (notice_ == nullptr) notice_ = new ResultNotice(this);
+    notice_->tell(text);
+#endif
+}
+
 void Screen::keyPressEvent(QKeyEvent* event)
 {
+    // Shift+F1, "What's this?": the focused control's longer explanation,
+    // the one its tooltip shows, in Qt's own box and to a screen reader.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::ShiftModifier) {
+        QWidget* focused = focusWidget();
+        const QString explanation = focused != nullptr ? explanationOf(*focused) : QString();
+        if (!explanation.isEmpty()) {
+            QWhatsThis::showText(focused->mapToGlobal(focused->rect().center()), explanation, focused);
+            tell(explanation);
+        }
+        event->accept();
+        return;
+    }
     // Only keys the focused control passed on arrive here; the buttons pass
     // Enter on (CommandButton).
     if (QPushButton* button = buttonForKey(*event)) {

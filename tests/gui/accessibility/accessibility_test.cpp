@@ -4,6 +4,7 @@
 // the readout is one group whose name holds its values and that tells them
 // after a run that writes them. The session through a real accessibility bus
 // is atspi_session_test.py.
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWhatsThis>
 
 #include "gui/accessibility/readout_group.h"
 #include "gui/application/accessible_interfaces.h"
@@ -529,6 +531,32 @@ private slots:
         QVERIFY(!accessibleOf(child<QWidget>(&form, "Command4"))->state().defaultButton);
         QVERIFY(accessibleOf(child<QWidget>(&title, "Command1"))->state().defaultButton);
         QVERIFY(!accessibleOf(child<QWidget>(&title, "Command2"))->state().defaultButton);
+    }
+
+    void shiftF1GivesTheLongerExplanation()
+    {
+        Form1 form;
+        QVERIFY(showActive(form));
+        QSignalSpy spoken(child<ReadoutGroup>(&form, "readoutGroup"), &ReadoutGroup::spoken);
+        auto* slider = child<QWidget>(&form, "HScroll1");
+        slider->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(slider, Qt::Key_F1, Qt::ShiftModifier);
+        const QString explanation = QStringLiteral(
+            "Tiempo de lanzamiento del proyectil 1. to en la pantalla, el instante en que sale el proyectil 1. "
+            "Números enteros de 0 a 30. Las flechas, de 1 en 1. Re Pág, Av Pág o un clic en la barra, de 5 en 5. "
+            "Inicio y Fin, a los extremos. La rueda del ratón, o Control con las flechas, de uno en uno.");
+        // Told to a screen reader, and shown in Qt's box for "What's this?".
+        QCOMPARE(spoken.size(), 1);
+        QCOMPARE(spoken.at(0).at(0).toString(), explanation);
+        QCOMPARE(accessibleOf(slider)->text(QAccessible::Help), explanation);
+        const QWidgetList shown = QApplication::topLevelWidgets();
+        QVERIFY(std::any_of(shown.begin(), shown.end(), [](const QWidget* box) {
+            return box->isVisible() && QByteArray(box->metaObject()->className()) == "QWhatsThat";
+        }));
+        QWhatsThis::hideText();
+        // The focus stays; a run told afterwards is still what the status bar says.
+        QCOMPARE(QApplication::focusWidget(), slider);
+        QVERIFY(child<ReadoutGroup>(&form, "readoutGroup")->told().isEmpty());
     }
 
     void noTextHasASignReadOutAsAWord_data()

@@ -105,41 +105,45 @@ QString pointOf(const CurvePoint& point)
     return QStringLiteral("horizontal %1 altura %2").arg(textOf(point.x), textOf(point.y));
 }
 
-// The summary of two curves that both show and end inside the plot.
+// The summary of two curves that end inside the plot, one of them perhaps
+// under the other all along.
 QString expectedSummary(const balvento::PlotAccount& account)
 {
     const CurveAccount& blue = account.curves.at(0);
     const CurveAccount& red = account.curves.at(1);
-    QStringList sentences;
+    const auto at = [](const CurvePoint& point) {
+        return QStringLiteral("%1 y %2").arg(textOf(point.x), textOf(point.y));
+    };
     if (!blue.seen) {
-        sentences
-            << QStringLiteral("La curva roja tapa entera la azul.")
-            << QStringLiteral("La curva roja sale de %1 y acaba en %2.").arg(pointOf(red.start), pointOf(red.last));
-        return sentences.join(QLatin1Char(' ')) + QStringLiteral(" Las flechas dan los detalles.");
+        return QStringLiteral("La curva roja tapa entera la azul. La roja sale de %1 y acaba en %2.")
+            .arg(pointOf(red.start), at(red.last));
     }
     const double rise = blue.highest.y - red.highest.y;
-    if (textOf(std::abs(rise)) == QStringLiteral("0.0")) {
-        sentences << QStringLiteral("Las dos curvas suben igual de alto.");
-    } else {
-        sentences << QStringLiteral("La curva %1 sube %2 más alto que la %3.")
-                         .arg(rise > 0 ? "azul" : "roja", textOf(std::abs(rise)), rise > 0 ? "roja" : "azul");
-    }
     const double reach = std::abs(blue.last.x - blue.start.x) - std::abs(red.last.x - red.start.x);
-    if (textOf(std::abs(reach)) == QStringLiteral("0.0")) {
-        sentences << QStringLiteral("Las dos llegan igual de lejos.");
+    const bool higher = textOf(std::abs(rise)) != QStringLiteral("0.0");
+    const bool farther = textOf(std::abs(reach)) != QStringLiteral("0.0");
+    const char* const higherOne = rise > 0 ? "azul" : "roja";
+    const char* const fartherOne = reach > 0 ? "azul" : "roja";
+    QString said;
+    if (higher && farther && QLatin1String(higherOne) == QLatin1String(fartherOne)) {
+        said = QStringLiteral("La %1 sube %2 más y llega %3 más lejos.")
+                   .arg(higherOne, textOf(std::abs(rise)), textOf(std::abs(reach)));
     } else {
-        sentences
-            << QStringLiteral("La %1 llega %2 más lejos.").arg(reach > 0 ? "azul" : "roja", textOf(std::abs(reach)));
+        said = (higher ? QStringLiteral("La %1 sube %2 más").arg(higherOne, textOf(std::abs(rise)))
+                       : QStringLiteral("Las dos suben igual"))
+               + QStringLiteral(", ")
+               + (farther ? QStringLiteral("la %1 llega %2 más lejos").arg(fartherOne, textOf(std::abs(reach)))
+                          : QStringLiteral("llegan igual de lejos"))
+               + QStringLiteral(".");
     }
     if (pointOf(blue.start) == pointOf(red.start)) {
-        sentences << QStringLiteral("Las dos salen de %1.").arg(pointOf(blue.start));
-    } else {
-        sentences << QStringLiteral("La azul sale de %1, la roja de %2.").arg(pointOf(blue.start), pointOf(red.start));
+        return said
+               + QStringLiteral(" Las dos salen de %1, la azul acaba en %2, la roja acaba en %3.")
+                     .arg(pointOf(blue.start), at(blue.last), at(red.last));
     }
-    sentences << QStringLiteral("La azul acaba en %1.").arg(pointOf(blue.last))
-              << QStringLiteral("La roja acaba en %1.").arg(pointOf(red.last))
-              << QStringLiteral("Las flechas dan los detalles.");
-    return sentences.join(QLatin1Char(' '));
+    return said
+           + QStringLiteral(" La azul sale de %1 y acaba en %2, la roja sale de %3 y acaba en %4.")
+                 .arg(pointOf(blue.start), at(blue.last), at(red.start), at(red.last));
 }
 
 }  // namespace
