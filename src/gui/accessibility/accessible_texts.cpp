@@ -52,9 +52,11 @@ constexpr ControlText kSimulationScreen[] = {
 
     // The captions are in kCaptionRows.
 
-    // Its name is the readout itself (readoutSummary). It lies over the
-    // labels it reads and lets the mouse through to their tooltips.
-    {"readoutGroup", "", "Los valores en el instante final.", "", Tip::None},
+    // Its name is the readout itself (readoutSummary), which says what it
+    // is; no description, which Orca 48 says twice after a panel's text. It
+    // lies over the labels it reads and lets the mouse through to their
+    // tooltips.
+    {"readoutGroup", "", "", "", Tip::None},
 
     // Qt reads a button's tooltip as its description: one sentence, and the
     // keys in the guide.

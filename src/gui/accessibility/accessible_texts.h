@@ -36,9 +36,10 @@ std::optional<AccessibleWords> accessibleWordsOf(const QWidget& control);
 // gives it; for a readout box never written, that there is no result yet.
 QString shownValueOf(const ValueLabel& box);
 
-// A control's longer explanation, for "What's this?" (Shift+F1) and a
-// screen reader's help text: what its tooltip shows, each line a sentence;
-// for the plot, which shows no tooltip, how the arrow keys read it.
+// A control's longer explanation, for "What's this?" (Shift+F1): what its
+// tooltip shows, each line a sentence; for the plot, which shows no tooltip,
+// how the arrow keys read it. Not the controls' help text: Orca 48 says
+// that at every Tab stop.
 QString explanationOf(const QWidget& control);
 
 // The tooltips that tell a student what "to", "Xo" or "C1" mean: the name,

@@ -76,7 +76,6 @@ void* ControlInterface::interface_cast(QAccessible::InterfaceType t)
 
 QString ControlInterface::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Help) return explanationOf(*widget());
     if (t != QAccessible::Name && t != QAccessible::Description) return QAccessibleWidget::text(t);
     const std::optional<AccessibleWords> words = accessibleWordsOf(*widget());
     if (!words) return QAccessibleWidget::text(t);

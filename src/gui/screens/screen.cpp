@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QWhatsThis>
+#include <QToolTip>
 #include <QWindow>
 
 #include "gui/accessibility/accessible_texts.h"
@@ -260,12 +260,15 @@ void Screen::tell(const QString& text)
 void Screen::keyPressEvent(QKeyEvent* event)
 {
     // Shift+F1, "What's this?": the focused control's longer explanation,
-    // the one its tooltip shows, in Qt's own box and to a screen reader.
+    // the one its tooltip shows, shown as its tooltip and told to a screen
+    // reader. Not in Qt's own box for it, which takes the next key to close:
+    // a blind student's Tab would be lost.
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::ShiftModifier) {
         QWidget* focused = focusWidget();
         const QString explanation = focused != nullptr ? explanationOf(*focused) : QString();
         if (!explanation.isEmpty()) {
-            QWhatsThis::showText(focused->mapToGlobal(focused->rect().center()), explanation, focused);
+            const QString shown = focused->toolTip().isEmpty() ? explanation : focused->toolTip();
+            QToolTip::showText(focused->mapToGlobal(focused->rect().center()), shown, focused);
             tell(explanation);
         }
         event->accept();

@@ -18,7 +18,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
-#include <QWhatsThis>
+#include <QToolTip>
 
 #include "gui/accessibility/readout_group.h"
 #include "gui/application/accessible_interfaces.h"
@@ -269,7 +269,7 @@ private slots:
         row("Form1", "readoutY", "Fila de la altura", "Y en la pantalla", "name");
         row("Form1", "readoutV", "Fila de la rapidez", "V en la pantalla", "name");
         row("Form1", "readoutO", "Fila de la dirección del movimiento", "grados", "name");
-        row("Form1", "readoutGroup", "Todavía no hay resultado", "instante final", "");
+        row("Form1", "readoutGroup", "Todavía no hay resultado", "", "");
         row("Form1", "Command1", "Aceptar", "Dibuja el vuelo", "description");
         row("Form1", "Command4", "Regresar", "pantalla de título", "description");
         row("Form1", "Picture1", "Gráfico de las trayectorias", "Vacío", "");
@@ -306,7 +306,8 @@ private slots:
             QCOMPARE(read, name);
         }
         const QString description = reader->text(QAccessible::Description);
-        QVERIFY2(description.contains(said), qPrintable(description));
+        // None for the readout group, whose name says it all.
+        QVERIFY2(said.isEmpty() ? description.isEmpty() : description.contains(said), qPrintable(description));
         // One short sentence; the tooltip may say more after it.
         QVERIFY2(description.count(QLatin1Char('.')) <= 1 && !description.contains(QLatin1Char('\n')),
                  qPrintable(description));
@@ -545,15 +546,12 @@ private slots:
             "Tiempo de lanzamiento del proyectil 1. to en la pantalla, el instante en que sale el proyectil 1. "
             "Números enteros de 0 a 30. Las flechas, de 1 en 1. Re Pág, Av Pág o un clic en la barra, de 5 en 5. "
             "Inicio y Fin, a los extremos. La rueda del ratón, o Control con las flechas, de uno en uno.");
-        // Told to a screen reader, and shown in Qt's box for "What's this?".
+        // Told to a screen reader, and shown as the tooltip.
         QCOMPARE(spoken.size(), 1);
         QCOMPARE(spoken.at(0).at(0).toString(), explanation);
-        QCOMPARE(accessibleOf(slider)->text(QAccessible::Help), explanation);
-        const QWidgetList shown = QApplication::topLevelWidgets();
-        QVERIFY(std::any_of(shown.begin(), shown.end(), [](const QWidget* box) {
-            return box->isVisible() && QByteArray(box->metaObject()->className()) == "QWhatsThat";
-        }));
-        QWhatsThis::hideText();
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), slider->toolTip());
+        QToolTip::hideText();
         // The focus stays; a run told afterwards is still what the status bar says.
         QCOMPARE(QApplication::focusWidget(), slider);
         QVERIFY(child<ReadoutGroup>(&form, "readoutGroup")->told().isEmpty());

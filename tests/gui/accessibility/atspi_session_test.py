@@ -407,7 +407,7 @@ class Session:
         check(not doubled, f"names that say nothing of what they are: {doubled}")
         group = self.find(window, "panel", self.summary(self.readout_values(window)))
         check("focusable" in self.states(group), "the readout group takes no focus")
-        check(group.description, "the readout group has no description")
+        check(not group.description, f"the readout group's description, said twice by Orca 48: {group.description!r}")
         self.checks += 2
 
     def curves(self, description):
