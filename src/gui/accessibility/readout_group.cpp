@@ -57,13 +57,14 @@ void ReadoutGroup::tell(const RunOutcome& outcome)
     say(told_);
 }
 
-void ReadoutGroup::say(const QString& text)
+void ReadoutGroup::say(const QString& text, QWidget* about)
 {
     emit spoken(text);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent announcement(this, text);
+    QAccessibleAnnouncementEvent announcement(about != nullptr ? about : this, text);
     QAccessible::updateAccessibility(&announcement);
 #else
+    static_cast<void>(about);
     notice_->tell(text);
 #endif
 }

@@ -42,8 +42,10 @@ public:
     const QString& told() const noexcept { return told_; }
 
     // Tells a screen reader something the way a run is told, without the
-    // status bar taking it up: the plot's details on demand.
-    void say(const QString& text);
+    // status bar taking it up: the plot's details on demand. From the
+    // control it is about when given: Orca 48 drops a second announcement
+    // within 0.1 s unless it comes from the focused control.
+    void say(const QString& text, QWidget* about = nullptr);
 
 signals:
     // Everything told to a screen reader, runs and details alike.

@@ -57,7 +57,7 @@ Form1::Form1() : Screen(QStringLiteral("Form1"), QSize(10830, 8130), Border::Fix
     // The plot's details, a sentence for each arrow key, told as a run is.
     connect(picture1_, &PlotSurface::detailsStepped, this, [this](int lines, int sentences) {
         readoutGroup_->say(
-            plotCursor_.step(plotDetails(picture1_->account(), QLocale().decimalPoint()), lines, sentences));
+            plotCursor_.step(plotDetails(picture1_->account(), QLocale().decimalPoint()), lines, sentences), picture1_);
     });
     orderTabStops();
     describeSimulationScreen(*this);
@@ -233,9 +233,9 @@ void Form1::changeEvent(QEvent* event)
     Screen::changeEvent(event);
 }
 
-void Form1::tell(const QString& text)
+void Form1::tell(const QString& text, QWidget* about)
 {
-    readoutGroup_->say(text);
+    readoutGroup_->say(text, about);
 }
 
 QPushButton* Form1::buttonForKey(const QKeyEvent& event) const

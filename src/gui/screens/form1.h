@@ -44,7 +44,7 @@ protected:
     // Esc goes back as "Regresar" does; Enter runs "Aceptar" from any slider.
     QPushButton* buttonForKey(const QKeyEvent& event) const override;
     // As a run is told (ReadoutGroup).
-    void tell(const QString& text) override;
+    void tell(const QString& text, QWidget* about) override;
     void changeEvent(QEvent* event) override;
     void scaleChanged(double scale) override;
     QRect unplacedExtent(double scale) const override;

@@ -246,12 +246,13 @@ QPushButton* Screen::buttonForKey(const QKeyEvent& event) const
     return focused != nullptr ? focused : defaultButton_;
 }
 
-void Screen::tell(const QString& text)
+void Screen::tell(const QString& text, QWidget* about)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent announcement(this, text);
+    QAccessibleAnnouncementEvent announcement(about, text);
     QAccessible::updateAccessibility(&announcement);
 #else
+    static_cast<void>(about);
     if (notice_ == nullptr) notice_ = new ResultNotice(this);
     notice_->tell(text);
 #endif
@@ -269,7 +270,7 @@ void Screen::keyPressEvent(QKeyEvent* event)
         if (!explanation.isEmpty()) {
             const QString shown = focused->toolTip().isEmpty() ? explanation : focused->toolTip();
             QToolTip::showText(focused->mapToGlobal(focused->rect().center()), shown, focused);
-            tell(explanation);
+            tell(explanation, focused);
         }
         event->accept();
         return;

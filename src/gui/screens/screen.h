@@ -84,8 +84,8 @@ protected:
     // Where the controls not placed by place() reach at a scale, in pixels.
     virtual QRect unplacedExtent(double /*scale*/) const { return {}; }
 
-    // Tells a screen reader something without moving the focus.
-    virtual void tell(const QString& text);
+    // Tells a screen reader something about a control without moving the focus.
+    virtual void tell(const QString& text, QWidget* about);
 
     // The button a key presses on this screen, or none. Enter presses the
     // focused button, or the default one when another control has the focus.
