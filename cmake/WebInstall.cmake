@@ -12,8 +12,10 @@ if(TARGET balvento)
   install(FILES "${PROJECT_BINARY_DIR}/src/gui/artwork/icons/balvento-64.png" DESTINATION . RENAME balvento.png)
 endif()
 
-# The program's licence, and Debian's copyright files of what is built in.
+# The program's licence, and Debian's copyright files of what is built in:
+# Qt (with the DejaVu fonts it brings), emscripten's run-time, Liberation
+# Sans and Qt's Spanish texts (cmake/Web.cmake).
 install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION . RENAME LICENSE.txt)
-foreach(_package IN ITEMS libqt6core6 emscripten)
+foreach(_package IN ITEMS libqt6core6 emscripten fonts-liberation2 qt6-translations-l10n)
   install(FILES "/usr/share/doc/${_package}/copyright" DESTINATION licencias RENAME ${_package}.txt)
 endforeach()

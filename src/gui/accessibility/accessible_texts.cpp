@@ -311,9 +311,15 @@ public:
                     lines.push_back({unseen(projectile)});
                     continue;
                 }
-                lines.push_back({who + QStringLiteral("sale de %1.").arg(point(curve.start)),
-                                 who + QStringLiteral("lo más alto en %1.").arg(point(curve.highest)),
-                                 who + endWithWords(projectile)});
+                QStringList line{who + QStringLiteral("sale de %1.").arg(point(curve.start)),
+                                 who + QStringLiteral("lo más alto en %1.").arg(point(curve.highest))};
+                if (curve.back) {
+                    line << who
+                                + QStringLiteral("vuelve a su altura de lanzamiento en horizontal %1.")
+                                      .arg(number(curve.back->x));
+                }
+                line << who + endWithWords(projectile);
+                lines.push_back(line);
             }
         }
         const ScaleNumbers& scale = account_.scale;
@@ -364,30 +370,29 @@ QString projectiles(bool first, bool second)
     return QStringLiteral("el proyectil %1").arg(first ? 1 : 2);
 }
 
-QString refusalSentence(const GateFailures& failed)
+// Why the gate refused a run: "los dos proyectiles se lanzan en el instante
+// final o después".
+QString refusalReason(const GateFailures& failed)
 {
-    QString why;
     if (failed.firstNotBeforeEnd || failed.secondNotBeforeEnd) {
         const bool both = failed.firstNotBeforeEnd && failed.secondNotBeforeEnd;
-        why = projectiles(failed.firstNotBeforeEnd, failed.secondNotBeforeEnd)
-              + (both ? QStringLiteral(" se lanzan") : QStringLiteral(" se lanza"))
-              + QStringLiteral(" en el instante final o después");
-    } else if (failed.noWidth && failed.noHeight) {
-        why = QStringLiteral("el gráfico no tendría ni anchura ni altura");
-    } else if (failed.noWidth) {
-        why = QStringLiteral("el gráfico no tendría anchura, pues todo está en la misma posición horizontal");
-    } else {
-        why = QStringLiteral("el gráfico no tendría altura, pues todo está a la misma altura");
+        return projectiles(failed.firstNotBeforeEnd, failed.secondNotBeforeEnd)
+               + (both ? QStringLiteral(" se lanzan") : QStringLiteral(" se lanza"))
+               + QStringLiteral(" en el instante final o después");
     }
-    return QStringLiteral("No se ha dibujado nada, porque %1. La pantalla sigue como estaba.").arg(why);
+    if (failed.noWidth && failed.noHeight) return QStringLiteral("el gráfico no tendría ni anchura ni altura");
+    if (failed.noWidth) {
+        return QStringLiteral("el gráfico no tendría anchura, pues todo está en la misma posición horizontal");
+    }
+    return QStringLiteral("el gráfico no tendría altura, pues todo está a la misma altura");
 }
 
-QString frameOnlySentence(const RunOutcome& outcome)
+// Why a run drew the axes alone: "el proyectil 1 tiene resistencia del aire
+// y masa 0".
+QString frameOnlyReason(const RunOutcome& outcome)
 {
     const bool both = outcome.firstWithoutMass && outcome.secondWithoutMass;
-    return QStringLiteral(
-               "Solo se han dibujado los ejes, sin trayectorias, porque %1 %2 resistencia del aire y masa 0. "
-               "La lectura sigue como estaba.")
+    return QStringLiteral("%1 %2 resistencia del aire y masa 0")
         .arg(projectiles(outcome.firstWithoutMass, outcome.secondWithoutMass),
              both ? QStringLiteral("tienen") : QStringLiteral("tiene"));
 }
@@ -492,13 +497,29 @@ QString runSentence(const RunOutcome& outcome, const std::array<QString, 8>& cap
 {
     switch (outcome.result) {
     case RunResult::Refused:
-        return refusalSentence(outcome.refused);
+        return QStringLiteral("No se ha dibujado nada, porque %1. La pantalla sigue como estaba.")
+            .arg(noCurvesReason(outcome));
     case RunResult::FrameOnly:
-        return frameOnlySentence(outcome);
+        return QStringLiteral(
+                   "Solo se han dibujado los ejes, sin trayectorias, porque %1. La lectura sigue como estaba.")
+            .arg(noCurvesReason(outcome));
     case RunResult::Drawn:
         break;
     }
     return readoutSummary(captions, true);
+}
+
+QString noCurvesReason(const RunOutcome& outcome)
+{
+    switch (outcome.result) {
+    case RunResult::Refused:
+        return refusalReason(outcome.refused);
+    case RunResult::FrameOnly:
+        return frameOnlyReason(outcome);
+    case RunResult::Drawn:
+        break;
+    }
+    return {};
 }
 
 QString plotSummary(const std::optional<PlotAccount>& account, const QString& decimalSeparator)

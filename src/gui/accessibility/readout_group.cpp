@@ -52,19 +52,29 @@ QString ReadoutGroup::summary() const
 void ReadoutGroup::tell(const RunOutcome& outcome)
 {
     if (outcome.result == RunResult::Drawn) announceNameChange(this);
-    told_ = runSentence(outcome, captions());
-    announceNameChange(status_);
-    say(told_);
+    say(runSentence(outcome, captions()));
 }
 
-void ReadoutGroup::say(const QString& text, QWidget* about)
+void ReadoutGroup::say(const QString& sentence)
+{
+    told_ = sentence;
+    announceNameChange(status_);
+    announce(sentence, this);
+}
+
+void ReadoutGroup::mention(const QString& text, QWidget* about)
+{
+    announce(text, about);
+}
+
+void ReadoutGroup::announce(const QString& text, QWidget* source)
 {
     emit spoken(text);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent announcement(about != nullptr ? about : this, text);
+    QAccessibleAnnouncementEvent announcement(source, text);
     QAccessible::updateAccessibility(&announcement);
 #else
-    static_cast<void>(about);
+    static_cast<void>(source);
     notice_->tell(text);
 #endif
 }

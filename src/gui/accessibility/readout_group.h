@@ -37,15 +37,18 @@ public:
     // values, or why nothing or only the axes were drawn. Readers of the
     // group's name learn when it changed.
     void tell(const RunOutcome& outcome);
+    // Any other sentence about the screen, told the same way and kept as
+    // the status bar's name: which activity and step the sliders show.
+    void say(const QString& sentence);
 
     // What the last press told; empty before the first.
     const QString& told() const noexcept { return told_; }
 
     // Tells a screen reader something the way a run is told, without the
-    // status bar taking it up: the plot's details on demand. From the
-    // control it is about when given: Orca 48 drops a second announcement
-    // within 0.1 s unless it comes from the focused control.
-    void say(const QString& text, QWidget* about = nullptr);
+    // status bar taking it up: the plot's details on demand, a control's
+    // explanation. From the control it is about: Orca 48 drops a second
+    // announcement within 0.1 s unless it comes from the focused control.
+    void mention(const QString& text, QWidget* about);
 
 signals:
     // Everything told to a screen reader, runs and details alike.
@@ -56,6 +59,7 @@ protected:
 
 private:
     std::array<QString, 8> captions() const;
+    void announce(const QString& text, QWidget* source);
 
     std::array<ValueLabel*, 8> values_;
     QString told_;

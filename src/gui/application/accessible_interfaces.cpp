@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QLocale>
 #include <QScrollBar>
@@ -11,6 +12,7 @@
 #include "gui/accessibility/interfaces.h"
 #include "gui/accessibility/readout_group.h"
 #include "gui/screens/screen.h"
+#include "gui/table/table_window.h"
 #include "gui/widgets/emblem_view.h"
 #include "gui/widgets/parameter_slider.h"
 #include "gui/widgets/plot_surface.h"
@@ -38,6 +40,9 @@ QAccessibleInterface* screenInterface(const QString& className, QObject* object)
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr) return nullptr;
     if (isNamed(className, Screen::staticMetaObject)) return new ControlInterface(widget, QAccessible::Window);
+    // A frame, as the screens are: Orca 43 reads a window's title only from
+    // one. Its name is its title, its description the summary line.
+    if (isNamed(className, TableWindow::staticMetaObject)) return new QAccessibleWidget(widget, QAccessible::Window);
     if (isNamed(className, ParameterSlider::staticMetaObject)) {
         return new SliderInterface(static_cast<QScrollBar*>(widget));
     }

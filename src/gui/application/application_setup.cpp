@@ -11,8 +11,15 @@
 
 namespace balvento {
 
+void nameProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("balvento"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BALVENTO_VERSION));
+}
+
 void setUpApplication(QTranslator& qtSpanish)
 {
+    nameProgram();
     // The desktop entry's id, so the desktop ties the windows to the menu
     // entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("es.tesmorel.Balvento"));

@@ -5,17 +5,26 @@
 #include <vector>
 
 #include <QAccessible>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QUrl>
 
 #include "gui/accessibility/accessible_texts.h"
 #include "gui/accessibility/readout_group.h"
 #include "gui/layout/simulation_controls.h"
 #include "gui/layout/twips.h"
 #include "gui/layout/window_frame.h"
+#include "gui/screens/activity_commands.h"
 #include "gui/screens/label_readout.h"
+#include "gui/screens/result_commands.h"
+#include "gui/screens/simulation_menu.h"
 #include "gui/widgets/command_button.h"
 #include "gui/widgets/contrast.h"
 #include "gui/widgets/parameter_slider.h"
@@ -46,6 +55,13 @@ QColor layoutColourOf(CaptionInk ink)
     return {};
 }
 
+// The one local file a drop carries, or nothing.
+QString droppedFile(const QMimeData* data)
+{
+    if (data == nullptr || data->urls().size() != 1 || !data->urls().front().isLocalFile()) return {};
+    return data->urls().front().toLocalFile();
+}
+
 }  // namespace
 
 Form1::Form1() : Screen(QStringLiteral("Form1"), QSize(10830, 8130), Border::Fixed)
@@ -56,10 +72,17 @@ Form1::Form1() : Screen(QStringLiteral("Form1"), QSize(10830, 8130), Border::Fix
     picture1_ = new PlotSurface(QStringLiteral("Picture1"), plotCorner(1.0), this);
     // The plot's details, a sentence for each arrow key, told as a run is.
     connect(picture1_, &PlotSurface::detailsStepped, this, [this](int lines, int sentences) {
-        readoutGroup_->say(
+        readoutGroup_->mention(
             plotCursor_.step(plotDetails(picture1_->account(), QLocale().decimalPoint()), lines, sentences), picture1_);
     });
+    results_ = new ResultCommands(*this, *picture1_);
     orderTabStops();
+    activities_ = new ActivityCommands(
+        *this, {[this] { return sliderValues(); }, [this](const SliderValues& values) { setSliderValues(values); }},
+        [this](const QString& sentence) { readoutGroup_->say(sentence); });
+    menu_ = new QMenu(this);
+    buildSimulationMenu(*menu_, *this, *activities_, *results_);
+    setAcceptDrops(true);
     describeSimulationScreen(*this);
     rescale();
 }
@@ -167,9 +190,19 @@ void Form1::orderTabStops()
 
 RunInputs Form1::runInputs() const
 {
+    return runInputsOf(sliderValues());
+}
+
+SliderValues Form1::sliderValues() const
+{
     SliderValues values{};
     for (std::size_t i = 0; i < kSliders.size(); ++i) values.at(i) = sliders_.at(i)->value();
-    return runInputsOf(values);
+    return values;
+}
+
+void Form1::setSliderValues(const SliderValues& values)
+{
+    for (std::size_t i = 0; i < kSliders.size(); ++i) sliders_.at(i)->setValue(values.at(i));
 }
 
 RunOutcome Form1::runSimulation()
@@ -177,16 +210,18 @@ RunOutcome Form1::runSimulation()
     // The user's own decimal separator; the core never groups digits.
     const std::string separator = QLocale().decimalPoint().toStdString();
     PlotListener listener;
-    const RunOutcome outcome = balvento::runSimulation(runInputs(), *picture1_, *readout_, separator, &listener);
+    const RunInputs inputs = runInputs();
+    const RunOutcome outcome = balvento::runSimulation(inputs, *picture1_, *readout_, separator, &listener);
     if (outcome.result != RunResult::Refused) {
         // What the curves look like now that both are drawn: where the red
         // one covers the blue, the blue does not show.
         picture1_->showAccount(listener.account(
-            outcome.box, [this](SurfacePoint at, Rgb colour) { return picture1_->shows(at, colour); }));
+            inputs, outcome.box, [this](SurfacePoint at, Rgb colour) { return picture1_->shows(at, colour); }));
         plotCursor_.reset();
         QAccessibleEvent described(picture1_, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&described);
     }
+    results_->ran(inputs, outcome);
     return outcome;
 }
 
@@ -235,7 +270,7 @@ void Form1::changeEvent(QEvent* event)
 
 void Form1::tell(const QString& text, QWidget* about)
 {
-    readoutGroup_->say(text, about);
+    readoutGroup_->mention(text, about);
 }
 
 QPushButton* Form1::buttonForKey(const QKeyEvent& event) const
@@ -243,6 +278,29 @@ QPushButton* Form1::buttonForKey(const QKeyEvent& event) const
     // Esc, passed on by any control, goes back as "Regresar" does.
     if (event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier) return command4_;
     return Screen::buttonForKey(event);
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        menu_->popup(event->globalPos());
+    } else {
+        popUpFromKeyboard(*menu_, *this);
+    }
+    event->accept();
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void Form1::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    activities_->openFile(path);
 }
 
 }  // namespace balvento

@@ -8,17 +8,24 @@
 #include "gui/screens/screen.h"
 #include "model/launch_spec.h"
 #include "run/run.h"
+#include "run/slider_table.h"
 
+class QContextMenuEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QKeyEvent;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 namespace balvento {
 
+class ActivityCommands;
 class LabelReadout;
 class ReadoutGroup;
 class ParameterSlider;
 class PlotSurface;
+class ResultCommands;
 class ValueLabel;
 
 // The simulation screen: fifteen sliders with their echoes, "Aceptar" and
@@ -36,6 +43,19 @@ public:
 
     const PlotSurface& plot() const noexcept { return *picture1_; }
 
+    // The table of values and the plot's picture (result_commands.h).
+    ResultCommands& results() const noexcept { return *results_; }
+
+    // The fifteen slider positions in the order of kSliders, and setting
+    // them as the user would, each echo following its slider.
+    SliderValues sliderValues() const;
+    void setSliderValues(const SliderValues& values);
+
+    // Opening, saving and walking activities (activity_commands.h).
+    ActivityCommands& activities() const noexcept { return *activities_; }
+    // The context menu (simulation_menu.h).
+    QMenu& contextMenu() const noexcept { return *menu_; }
+
 signals:
     // "Regresar": back to the title screen, keeping everything.
     void returnRequested();
@@ -45,6 +65,10 @@ protected:
     QPushButton* buttonForKey(const QKeyEvent& event) const override;
     // As a run is told (ReadoutGroup).
     void tell(const QString& text, QWidget* about) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    // A file dropped on the screen is opened as an activity.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
     void scaleChanged(double scale) override;
     QRect unplacedExtent(double scale) const override;
@@ -81,6 +105,9 @@ private:
     std::array<QLabel*, 19> captions_{};    // in the order of kCaptionRows
     ReadoutGroup* readoutGroup_ = nullptr;  // the readout, for the Tab key and screen readers
     PlotDetailCursor plotCursor_;           // where the arrow keys are in the plot's details
+    ResultCommands* results_ = nullptr;
+    ActivityCommands* activities_ = nullptr;
+    QMenu* menu_ = nullptr;
 };
 
 }  // namespace balvento

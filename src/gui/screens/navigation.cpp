@@ -47,6 +47,19 @@ void Navigation::start()
     reveal(*form2_);
 }
 
+void Navigation::startWith(const std::function<void(ActivityCommands&)>& open)
+{
+    // Where "Regresar" will show it.
+    form2_->centreOn(nullptr);
+    openActivity(open);
+}
+
+void Navigation::openActivity(const std::function<void(ActivityCommands&)>& open)
+{
+    continueToSimulation();
+    open(form1_->activities());
+}
+
 void Navigation::continueToSimulation()
 {
     if (form1_ == nullptr) {

@@ -11,6 +11,8 @@
 
 namespace balvento {
 
+class ActivityCommands;
+
 // Moves between the title screen and the simulation screen and ends the
 // program. Exactly one of the two is visible at a time; the simulation screen
 // is built on the first "Continuar" and again after its close box discarded it.
@@ -26,6 +28,12 @@ public:
 
     // Program start: the title screen opens, the simulation screen is not built.
     void start();
+    // Program start with an activity: straight to the simulation screen,
+    // where open is given the screen's activity commands ("Regresar" still
+    // leads to the title screen). Later, while the program runs (a link
+    // changed in the page), the same shows the simulation screen first.
+    void startWith(const std::function<void(ActivityCommands&)>& open);
+    void openActivity(const std::function<void(ActivityCommands&)>& open);
 
     Form2& titleScreen() const noexcept { return *form2_; }
     // Null while the simulation screen is not built.

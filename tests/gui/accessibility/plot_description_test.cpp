@@ -273,10 +273,25 @@ private slots:
                      readout.captions.at(balvento::readoutLabelOf(projectile, balvento::ReadoutRow::Y)));
             QCOMPARE(curve.end, CurveAccount::End::Ends);
             const CurvePoint apex = positionAt(spec, apexTime(spec, run));
-            const double step = double(run.t - balvento::tStart(run)) / 7000.0;
+            // A top inside the flight is where the closed form puts it, not
+            // the sample nearest it; otherwise the highest sample.
+            const double up = spec.Vo * std::sin(balvento::radiansOf(spec.Oo));
+            const bool topped = up > 0.0 && apexTime(spec, run) < run.t;
+            const double step = topped ? 0.0 : double(run.t - balvento::tStart(run)) / 7000.0;
             QVERIFY2(std::abs(curve.highest.y - apex.y) <= kGravity * step * step + 1e-9,
                      qPrintable(QStringLiteral("highest %1, apex %2").arg(curve.highest.y).arg(apex.y)));
-            QVERIFY(std::abs(curve.highest.x - apex.x) <= (spec.Vo + 1.0) * step);
+            QVERIFY(std::abs(curve.highest.x - apex.x) <= (spec.Vo + 1.0) * step + 1e-9);
+            // Back at the launch height after twice the rise, in free flight.
+            const double back = spec.to + (2.0 * up / kGravity);
+            if (!hasDrag(spec) && topped && back < run.t) {
+                QVERIFY(curve.back.has_value());
+                const QString words = QStringLiteral("Curva %1 del proyectil %2, vuelve a su altura de lanzamiento en "
+                                                     "horizontal %3.")
+                                          .arg(colour)
+                                          .arg(projectile)
+                                          .arg(textOf(positionAt(spec, back).x));
+                QVERIFY2(description.contains(words), qPrintable(description));
+            }
             qsizetype from = named;
             QVERIFY2(holdsInOrder(description,
                                   {textOf(curve.start.x), textOf(curve.start.y), textOf(curve.highest.x),
@@ -317,9 +332,14 @@ private slots:
         const std::vector<std::pair<Qt::Key, QString>> steps{
             {Qt::Key_Down, blueSays + QStringLiteral("sale de %1.").arg(pointOf(blue.start))},
             {Qt::Key_Right, blueSays + QStringLiteral("lo más alto en %1.").arg(pointOf(blue.highest))},
+            {Qt::Key_Right, blueSays
+                                + QStringLiteral("vuelve a su altura de lanzamiento en horizontal %1.")
+                                      .arg(textOf(blue.back.value().x))},
             {Qt::Key_Right, blueSays + QStringLiteral("acaba en %1.").arg(pointOf(blue.last))},
             {Qt::Key_Right, blueSays + QStringLiteral("acaba en %1.").arg(pointOf(blue.last))},
-            {Qt::Key_Left, blueSays + QStringLiteral("lo más alto en %1.").arg(pointOf(blue.highest))},
+            {Qt::Key_Left, blueSays
+                               + QStringLiteral("vuelve a su altura de lanzamiento en horizontal %1.")
+                                     .arg(textOf(blue.back.value().x))},
             {Qt::Key_Down, redSays + QStringLiteral("sale de %1.").arg(pointOf(red.start))},
             {Qt::Key_Down, horizontalRange},
             {Qt::Key_Right, QStringLiteral("Número 1 del eje horizontal, %1.").arg(textOf(across.front()))},

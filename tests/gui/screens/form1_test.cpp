@@ -387,6 +387,7 @@ private slots:
         QVERIFY(form.windowIcon().availableSizes().contains(QSize(32, 32)));
         const QRect inner = form.rect().marginsRemoved(QMargins(8, 8, 8, 8));
         for (const QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control->isWindow()) continue;  // the context menu
             QVERIFY2(inner.contains(control->geometry()), qPrintable(control->objectName()));
         }
         // The outer size as laid out less a frame, or what the controls need.
