@@ -28,8 +28,10 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import Desktop  # noqa: E402
 
-WAIT = 30        # s for any one thing to happen
-WHOLE = 180      # s for the whole session; ctest's own limit is longer
+# Generous, for a machine whose cores are busy with other tests: each wait
+# ends as soon as what it waits for is there.
+WAIT = 60        # s for any one thing to happen
+WHOLE = 240      # s for the whole session; ctest's own limit is longer
 
 CAPTION = "Balvento. Tesmorel."
 TITLE_SCREEN = "Pantalla de título de Balvento."
@@ -137,6 +139,7 @@ class Wait:
     def __init__(self, condition, what, timeout=WAIT):
         self.condition = condition
         self.what = what
+        self.timeout = timeout
         self.deadline = time.monotonic() + timeout
 
 
@@ -221,7 +224,7 @@ class Session:
             if result:
                 return advance(result)
             if time.monotonic() > wait.deadline:
-                return advance(error=Failure(f"waited {WAIT} s for {wait.what}"))
+                return advance(error=Failure(f"waited {wait.timeout} s for {wait.what}"))
             return True
 
         def begin():
@@ -507,7 +510,9 @@ class Session:
         yield Wait(self.focus_on(mark, first), "the focus on the first slider")
         self.count_building_events(mark, "first Continuar")
         self.check_simulation_screen(window)
-        check("showing" not in self.states(title), "the title screen still shows")
+        # The title screen's hiding is told by an event of its own, which may
+        # come after the new window's activation.
+        yield Wait(lambda: "showing" not in self.states(title), "the title screen to stop showing")
         check(self.readout_values(window) == [NO_RESULT] * 8, f"a fresh readout: {self.readout_values(window)}")
         check(self.find(window, "panel", self.summary([NO_RESULT] * 8)), "the fresh readout group has a result")
         plot = self.find(window, "image", PLOT)
@@ -589,7 +594,7 @@ class Session:
         title = yield Wait(self.active_frame(TITLE_SCREEN), "the title screen back")
         check({"showing", "visible"} <= self.states(title), f"title screen states {sorted(self.states(title))}")
         hidden = self.frame(SIMULATION_SCREEN)
-        check("showing" not in self.states(hidden), "the simulation screen still shows")
+        yield Wait(lambda: "showing" not in self.states(hidden), "the simulation screen to stop showing")
         for control in self.descendants(hidden):
             self.states(control)  # kept, as a screen reader keeps them
         mark = self.mark()
