@@ -14,12 +14,12 @@ both=(
   appstream at-spi2-core chromium chromium-driver clang clang-format cmake dbus debootstrap
   desktop-file-utils devscripts dpkg-dev emscripten espeak-ng file fontconfig fonts-cantarell
   fonts-dejavu-core fonts-liberation2 fonts-noto-core g++ g++-mingw-w64-x86-64-posix
-  gcc-mingw-w64-x86-64-posix git googletest icoutils imagemagick libbenchmark-dev libgl-dev
+  gcc-mingw-w64-x86-64-posix git googletest icoutils imagemagick libbenchmark-dev libgl-dev libglib2.0-bin
   libgtest-dev librsvg2-bin lintian locales man-db ninja-build node-acorn nsis openbox orca
   pkg-config poppler-utils python3-markdown python3-pil python3-pyatspi python3-selenium
-  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n speech-dispatcher
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n shared-mime-info speech-dispatcher
   speech-dispatcher-espeak-ng tesseract-ocr tesseract-ocr-eng unzip wine64 x11-utils xauth
-  xdotool xvfb zip
+  xdg-utils xdotool xvfb zip
 )
 # clang's run-time goes with the release's default clang: 14 in bookworm, 19
 # in trixie.
