@@ -420,7 +420,8 @@ class Session:
         for projectile in (1, 2):
             said = re.findall(rf"Curva \w+ del proyectil {projectile}, (.*?)(?= Curva | La curva | Eje |$)",
                               description)
-            numbers = re.findall(r"-?\d+\.\d", " ".join(said))
+            # The return to the launch height, when there is one, gives only x.
+            numbers = re.findall(r"-?\d+\.\d", " ".join(p for p in said if not p.startswith("vuelve")))
             found[projectile] = [float(v) for v in numbers] if len(numbers) == 6 else None
         return found
 
