@@ -177,6 +177,285 @@
     </message>
   </context>
   <context>
+    <name>balvento::AccessibleTexts</name>
+    <message>
+      <source>Muestra el valor del control de su izquierda.</source>
+      <translation>Mostra el valor del control de la seva esquerra.</translation>
+    </message>
+    <message>
+      <source>Pantalla de simulación.</source>
+      <translation>Pantalla de simulació.</translation>
+    </message>
+    <message>
+      <source>Dibuja el vuelo y escribe el resultado.</source>
+      <translation>Dibuixa el vol i escriu el resultat.</translation>
+    </message>
+    <message>
+      <source>Vuelve a la pantalla de título.</source>
+      <translation>Torna a la pantalla de títol.</translation>
+    </message>
+    <message>
+      <source>Gráfico de las trayectorias</source>
+      <translation>Gràfic de les trajectòries</translation>
+    </message>
+    <message>
+      <source>Pantalla de título de Balvento.</source>
+      <translation>Pantalla de títol de Balvento.</translation>
+    </message>
+    <message>
+      <source>Emblema de Balvento</source>
+      <translation>Emblema de Balvento</translation>
+    </message>
+    <message>
+      <source>Dos proyectiles, uno azul y otro rojo, que salen de un cañón.</source>
+      <translation>Dos projectils, un de blau i un de vermell, que surten d'un canó.</translation>
+    </message>
+    <message>
+      <source>El fabricante.</source>
+      <translation>El fabricant.</translation>
+    </message>
+    <message>
+      <source>El programa.</source>
+      <translation>El programa.</translation>
+    </message>
+    <message>
+      <source>El autor.</source>
+      <translation>L'autor.</translation>
+    </message>
+    <message>
+      <source>Pasa a la pantalla de simulación.</source>
+      <translation>Passa a la pantalla de simulació.</translation>
+    </message>
+    <message>
+      <source>Cierra el programa.</source>
+      <translation>Tanca el programa.</translation>
+    </message>
+    <message>
+      <source>de %1 en %1</source>
+      <translation>de %1 en %1</translation>
+    </message>
+    <message>
+      <source>De %1 a %2, las flechas %3.</source>
+      <translation>De %1 a %2, les fletxes %3.</translation>
+    </message>
+    <message>
+      <source>Números enteros de %1 a %2.</source>
+      <translation>Nombres enters de %1 a %2.</translation>
+    </message>
+    <message>
+      <source>Las flechas, %1. Re Pág, Av Pág o un clic en la barra, %2. Inicio y Fin, a los extremos.</source>
+      <translation>Les fletxes, %1. Re Pàg, Av Pàg o un clic a la barra, %2. Inici i Fi, als extrems.</translation>
+    </message>
+    <message>
+      <source>La rueda del ratón, o Control con las flechas, de uno en uno.</source>
+      <translation>La roda del ratolí, o Control amb les fletxes, d'un en un.</translation>
+    </message>
+    <message>
+      <source>%1 y %2</source>
+      <translation>%1 i %2</translation>
+    </message>
+    <message>
+      <source>%1 del proyectil %2 en el instante final</source>
+      <translation>%1 del projectil %2 a l'instant final</translation>
+    </message>
+    <message>
+      <source>Vacío hasta que Aceptar dibuja en él.</source>
+      <translation>Buit fins que Acceptar hi dibuixa.</translation>
+    </message>
+    <message>
+      <source>Todavía no hay resultado. Aceptar lo calcula.</source>
+      <translation>Encara no hi ha resultat. Acceptar el calcula.</translation>
+    </message>
+    <message>
+      <source>Se escribe al pulsar Aceptar.</source>
+      <translation>S'escriu en prémer Acceptar.</translation>
+    </message>
+    <message>
+      <source>horizontal %1 altura %2</source>
+      <translation>horitzontal %1 alçada %2</translation>
+    </message>
+    <message>
+      <source>La curva %1 tapa entera la %2.</source>
+      <translation>La corba %1 tapa sencera la %2.</translation>
+    </message>
+    <message>
+      <source>La curva %1 no se ve dentro del gráfico.</source>
+      <translation>La corba %1 no es veu dins del gràfic.</translation>
+    </message>
+    <message>
+      <source>sale del gráfico en %1 y %2</source>
+      <translation>surt del gràfic a %1 i %2</translation>
+    </message>
+    <message>
+      <source>acaba bajo la %1, en %2 y %3</source>
+      <translation>acaba sota la %1, a %2 i %3</translation>
+    </message>
+    <message>
+      <source>acaba en %1 y %2</source>
+      <translation>acaba a %1 i %2</translation>
+    </message>
+    <message>
+      <source>Ninguna trayectoria, solo los ejes. En horizontal de %1 a %2, en vertical de %3 a %4.</source>
+      <translation>Cap trajectòria, només els eixos. En horitzontal de %1 a %2, en vertical de %3 a %4.</translation>
+    </message>
+    <message>
+      <source>La %1 sale de %2 y %3.</source>
+      <translation>La %1 surt de %2 i %3.</translation>
+    </message>
+    <message>
+      <source>La %1 sube %2 más y llega %3 más lejos.</source>
+      <translation>La %1 puja %2 més i arriba %3 més lluny.</translation>
+    </message>
+    <message>
+      <source>La %1 sube %2 más</source>
+      <translation>La %1 puja %2 més</translation>
+    </message>
+    <message>
+      <source>Las dos suben igual</source>
+      <translation>Totes dues pugen igual</translation>
+    </message>
+    <message>
+      <source>la %1 llega %2 más lejos</source>
+      <translation>la %1 arriba %2 més lluny</translation>
+    </message>
+    <message>
+      <source>llegan igual de lejos</source>
+      <translation>arriben igual de lluny</translation>
+    </message>
+    <message>
+      <source>%1, %2.</source>
+      <translation>%1, %2.</translation>
+    </message>
+    <message>
+      <source>Las dos salen de %1, la azul %2, la roja %3.</source>
+      <translation>Totes dues surten de %1, la blava %2, la vermella %3.</translation>
+    </message>
+    <message>
+      <source>La azul sale de %1 y %2, la roja sale de %3 y %4 y %5.</source>
+      <translation>La blava surt de %1 i %2, la vermella surt de %3 i %4 i %5.</translation>
+    </message>
+    <message>
+      <source>Curva %1 del proyectil %2, %3</source>
+      <translation>Corba %1 del projectil %2, %3</translation>
+    </message>
+    <message>
+      <source>sale de %1.</source>
+      <translation>surt de %1.</translation>
+    </message>
+    <message>
+      <source>lo más alto en %1.</source>
+      <translation>el punt més alt a %1.</translation>
+    </message>
+    <message>
+      <source>vuelve a su altura de lanzamiento en horizontal %1.</source>
+      <translation>torna a la seva alçada de llançament a horitzontal %1.</translation>
+    </message>
+    <message>
+      <source>horizontal</source>
+      <translation>horitzontal</translation>
+    </message>
+    <message>
+      <source>de izquierda a derecha</source>
+      <translation>d'esquerra a dreta</translation>
+    </message>
+    <message>
+      <source>vertical</source>
+      <translation>vertical</translation>
+    </message>
+    <message>
+      <source>de arriba abajo</source>
+      <translation>de dalt a baix</translation>
+    </message>
+    <message>
+      <source>sale del gráfico en %1.</source>
+      <translation>surt del gràfic a %1.</translation>
+    </message>
+    <message>
+      <source>acaba bajo la curva %1, en %2.</source>
+      <translation>acaba sota la corba %1, a %2.</translation>
+    </message>
+    <message>
+      <source>acaba en %1.</source>
+      <translation>acaba a %1.</translation>
+    </message>
+    <message>
+      <source>azul</source>
+      <translation>blava</translation>
+    </message>
+    <message>
+      <source>roja</source>
+      <translation>vermella</translation>
+    </message>
+    <message>
+      <source>Eje %1, de %2 a %3, seis números %4.</source>
+      <translation>Eix %1, de %2 a %3, sis nombres %4.</translation>
+    </message>
+    <message>
+      <source>Número %1 del eje %2, %3.</source>
+      <translation>Nombre %1 de l'eix %2, %3.</translation>
+    </message>
+    <message>
+      <source>los dos proyectiles se lanzan en el instante final o después</source>
+      <translation>els dos projectils es llancen a l'instant final o després</translation>
+    </message>
+    <message>
+      <source>el proyectil %1 se lanza en el instante final o después</source>
+      <translation>el projectil %1 es llança a l'instant final o després</translation>
+    </message>
+    <message>
+      <source>el gráfico no tendría ni anchura ni altura</source>
+      <translation>el gràfic no tindria ni amplada ni alçada</translation>
+    </message>
+    <message>
+      <source>el gráfico no tendría anchura, pues todo está en la misma posición horizontal</source>
+      <translation>el gràfic no tindria amplada, perquè tot és a la mateixa posició horitzontal</translation>
+    </message>
+    <message>
+      <source>el gráfico no tendría altura, pues todo está a la misma altura</source>
+      <translation>el gràfic no tindria alçada, perquè tot és a la mateixa alçada</translation>
+    </message>
+    <message>
+      <source>los dos proyectiles tienen resistencia del aire y masa 0</source>
+      <translation>els dos projectils tenen resistència de l'aire i massa 0</translation>
+    </message>
+    <message>
+      <source>el proyectil %1 tiene resistencia del aire y masa 0</source>
+      <translation>el projectil %1 té resistència de l'aire i massa 0</translation>
+    </message>
+    <message>
+      <source>Las flechas arriba y abajo pasan de una curva a otra y a los ejes. Las flechas izquierda y derecha recorren sus puntos y sus números.</source>
+      <translation>Les fletxes amunt i avall passen d'una corba a l'altra i als eixos. Les fletxes esquerra i dreta en recorren els punts i els nombres.</translation>
+    </message>
+    <message>
+      <source>sin resultado todavía</source>
+      <translation>encara sense resultat</translation>
+    </message>
+    <message>
+      <source>%1 en la pantalla, con un decimal.</source>
+      <translation>%1 a la pantalla, amb un decimal.</translation>
+    </message>
+    <message>
+      <source>%1 %2</source>
+      <translation>%1 %2</translation>
+    </message>
+    <message>
+      <source>Proyectil %1, %2.</source>
+      <translation>Projectil %1, %2.</translation>
+    </message>
+    <message>
+      <source>Resultado en el instante final. %1 %2</source>
+      <translation>Resultat a l'instant final. %1 %2</translation>
+    </message>
+    <message>
+      <source>No se ha dibujado nada, porque %1. La pantalla sigue como estaba.</source>
+      <translation>No s'ha dibuixat res, perquè %1. La pantalla continua com estava.</translation>
+    </message>
+    <message>
+      <source>Solo se han dibujado los ejes, sin trayectorias, porque %1. La lectura sigue como estaba.</source>
+      <translation>Només s'han dibuixat els eixos, sense trajectòries, perquè %1. La lectura continua com estava.</translation>
+    </message>
+  </context>
+  <context>
     <name>balvento::ActivityIo</name>
     <message>
       <source>Actividad %1</source>
@@ -238,6 +517,300 @@ Amb un FITXER d'activitat (*.balvento), obre la pantalla de simulació amb els c
 </source>
       <translation>%1: --interval va amb --table.
 </translation>
+    </message>
+  </context>
+  <context>
+    <name>balvento::Controls</name>
+    <message>
+      <source>Tiempo de lanzamiento del proyectil 1</source>
+      <translation>Temps de llançament del projectil 1</translation>
+    </message>
+    <message>
+      <source>to en la pantalla, el instante en que sale el proyectil 1.</source>
+      <translation>to a la pantalla, l'instant en què surt el projectil 1.</translation>
+    </message>
+    <message>
+      <source>Valor del tiempo de lanzamiento del proyectil 1</source>
+      <translation>Valor del temps de llançament del projectil 1</translation>
+    </message>
+    <message>
+      <source>Posición horizontal de lanzamiento del proyectil 1</source>
+      <translation>Posició horitzontal de llançament del projectil 1</translation>
+    </message>
+    <message>
+      <source>Xo en la pantalla, desde dónde sale a lo largo del eje horizontal.</source>
+      <translation>Xo a la pantalla, des d'on surt al llarg de l'eix horitzontal.</translation>
+    </message>
+    <message>
+      <source>Valor de la posición horizontal de lanzamiento del proyectil 1</source>
+      <translation>Valor de la posició horitzontal de llançament del projectil 1</translation>
+    </message>
+    <message>
+      <source>Altura de lanzamiento del proyectil 1</source>
+      <translation>Alçada de llançament del projectil 1</translation>
+    </message>
+    <message>
+      <source>Yo en la pantalla, la posición vertical desde la que sale.</source>
+      <translation>Yo a la pantalla, la posició vertical des de la qual surt.</translation>
+    </message>
+    <message>
+      <source>Valor de la altura de lanzamiento del proyectil 1</source>
+      <translation>Valor de l'alçada de llançament del projectil 1</translation>
+    </message>
+    <message>
+      <source>Rapidez de lanzamiento del proyectil 1</source>
+      <translation>Rapidesa de llançament del projectil 1</translation>
+    </message>
+    <message>
+      <source>Vo en la pantalla, la rapidez con la que sale.</source>
+      <translation>Vo a la pantalla, la rapidesa amb què surt.</translation>
+    </message>
+    <message>
+      <source>Valor de la rapidez de lanzamiento del proyectil 1</source>
+      <translation>Valor de la rapidesa de llançament del projectil 1</translation>
+    </message>
+    <message>
+      <source>Ángulo de lanzamiento del proyectil 1</source>
+      <translation>Angle de llançament del projectil 1</translation>
+    </message>
+    <message>
+      <source>Oo en la pantalla, en grados. 0 es horizontal, 90 hacia arriba y -90 hacia abajo.</source>
+      <translation>Oo a la pantalla, en graus. 0 és horitzontal, 90 cap amunt i -90 cap avall.</translation>
+    </message>
+    <message>
+      <source>Valor del ángulo de lanzamiento del proyectil 1</source>
+      <translation>Valor de l'angle de llançament del projectil 1</translation>
+    </message>
+    <message>
+      <source>Tiempo de lanzamiento del proyectil 2</source>
+      <translation>Temps de llançament del projectil 2</translation>
+    </message>
+    <message>
+      <source>to en la pantalla, el instante en que sale el proyectil 2.</source>
+      <translation>to a la pantalla, l'instant en què surt el projectil 2.</translation>
+    </message>
+    <message>
+      <source>Valor del tiempo de lanzamiento del proyectil 2</source>
+      <translation>Valor del temps de llançament del projectil 2</translation>
+    </message>
+    <message>
+      <source>Posición horizontal de lanzamiento del proyectil 2</source>
+      <translation>Posició horitzontal de llançament del projectil 2</translation>
+    </message>
+    <message>
+      <source>Valor de la posición horizontal de lanzamiento del proyectil 2</source>
+      <translation>Valor de la posició horitzontal de llançament del projectil 2</translation>
+    </message>
+    <message>
+      <source>Altura de lanzamiento del proyectil 2</source>
+      <translation>Alçada de llançament del projectil 2</translation>
+    </message>
+    <message>
+      <source>Valor de la altura de lanzamiento del proyectil 2</source>
+      <translation>Valor de l'alçada de llançament del projectil 2</translation>
+    </message>
+    <message>
+      <source>Rapidez de lanzamiento del proyectil 2</source>
+      <translation>Rapidesa de llançament del projectil 2</translation>
+    </message>
+    <message>
+      <source>Valor de la rapidez de lanzamiento del proyectil 2</source>
+      <translation>Valor de la rapidesa de llançament del projectil 2</translation>
+    </message>
+    <message>
+      <source>Ángulo de lanzamiento del proyectil 2</source>
+      <translation>Angle de llançament del projectil 2</translation>
+    </message>
+    <message>
+      <source>Valor del ángulo de lanzamiento del proyectil 2</source>
+      <translation>Valor de l'angle de llançament del projectil 2</translation>
+    </message>
+    <message>
+      <source>Masa del proyectil 1</source>
+      <translation>Massa del projectil 1</translation>
+    </message>
+    <message>
+      <source>m en la pantalla, en la fila del proyectil 1.</source>
+      <translation>m a la pantalla, a la fila del projectil 1.</translation>
+    </message>
+    <message>
+      <source>Valor de la masa del proyectil 1</source>
+      <translation>Valor de la massa del projectil 1</translation>
+    </message>
+    <message>
+      <source>Coeficiente de resistencia del aire del proyectil 1</source>
+      <translation>Coeficient de resistència de l'aire del projectil 1</translation>
+    </message>
+    <message>
+      <source>C1 en la pantalla. 0 es sin resistencia del aire.</source>
+      <translation>C1 a la pantalla. 0 és sense resistència de l'aire.</translation>
+    </message>
+    <message>
+      <source>Valor del coeficiente de resistencia del aire del proyectil 1</source>
+      <translation>Valor del coeficient de resistència de l'aire del projectil 1</translation>
+    </message>
+    <message>
+      <source>Coeficiente de resistencia del aire del proyectil 2</source>
+      <translation>Coeficient de resistència de l'aire del projectil 2</translation>
+    </message>
+    <message>
+      <source>C2 en la pantalla. 0 es sin resistencia del aire.</source>
+      <translation>C2 a la pantalla. 0 és sense resistència de l'aire.</translation>
+    </message>
+    <message>
+      <source>Valor del coeficiente de resistencia del aire del proyectil 2</source>
+      <translation>Valor del coeficient de resistència de l'aire del projectil 2</translation>
+    </message>
+    <message>
+      <source>Tiempo final, común a los dos proyectiles</source>
+      <translation>Temps final, comú als dos projectils</translation>
+    </message>
+    <message>
+      <source>t en la pantalla, el instante en que termina la simulación y al que se refieren X, Y, V y O.</source>
+      <translation>t a la pantalla, l'instant en què acaba la simulació i al qual es refereixen X, Y, V i O.</translation>
+    </message>
+    <message>
+      <source>Valor del tiempo final</source>
+      <translation>Valor del temps final</translation>
+    </message>
+    <message>
+      <source>Masa del proyectil 2</source>
+      <translation>Massa del projectil 2</translation>
+    </message>
+    <message>
+      <source>m en la pantalla, en la fila del proyectil 2.</source>
+      <translation>m a la pantalla, a la fila del projectil 2.</translation>
+    </message>
+    <message>
+      <source>Valor de la masa del proyectil 2</source>
+      <translation>Valor de la massa del projectil 2</translation>
+    </message>
+    <message>
+      <source>to, tiempo de lanzamiento</source>
+      <translation>to, temps de llançament</translation>
+    </message>
+    <message>
+      <source>Encabeza la columna de los proyectiles 1 y 2.</source>
+      <translation>Encapçala la columna dels projectils 1 i 2.</translation>
+    </message>
+    <message>
+      <source>Xo, posición horizontal de lanzamiento</source>
+      <translation>Xo, posició horitzontal de llançament</translation>
+    </message>
+    <message>
+      <source>Yo, altura de lanzamiento</source>
+      <translation>Yo, alçada de llançament</translation>
+    </message>
+    <message>
+      <source>Vo, rapidez de lanzamiento</source>
+      <translation>Vo, rapidesa de llançament</translation>
+    </message>
+    <message>
+      <source>Oo, ángulo de lanzamiento, en grados</source>
+      <translation>Oo, angle de llançament, en graus</translation>
+    </message>
+    <message>
+      <source>Fila del proyectil 1</source>
+      <translation>Fila del projectil 1</translation>
+    </message>
+    <message>
+      <source>Azul, como su trayectoria.</source>
+      <translation>Blava, com la seva trajectòria.</translation>
+    </message>
+    <message>
+      <source>Fila del proyectil 2</source>
+      <translation>Fila del projectil 2</translation>
+    </message>
+    <message>
+      <source>Roja, como su trayectoria.</source>
+      <translation>Vermella, com la seva trajectòria.</translation>
+    </message>
+    <message>
+      <source>m, masa</source>
+      <translation>m, massa</translation>
+    </message>
+    <message>
+      <source>Encabeza la columna de las masas.</source>
+      <translation>Encapçala la columna de les masses.</translation>
+    </message>
+    <message>
+      <source>C1, coeficiente de resistencia del aire del proyectil 1</source>
+      <translation>C1, coeficient de resistència de l'aire del projectil 1</translation>
+    </message>
+    <message>
+      <source>Encabeza el control de debajo.</source>
+      <translation>Encapçala el control de sota.</translation>
+    </message>
+    <message>
+      <source>C2, coeficiente de resistencia del aire del proyectil 2</source>
+      <translation>C2, coeficient de resistència de l'aire del projectil 2</translation>
+    </message>
+    <message>
+      <source>t, tiempo final, común a los dos proyectiles</source>
+      <translation>t, temps final, comú als dos projectils</translation>
+    </message>
+    <message>
+      <source>Fila de la masa y la resistencia del proyectil 1</source>
+      <translation>Fila de la massa i la resistència del projectil 1</translation>
+    </message>
+    <message>
+      <source>En ella están también C2 y t.</source>
+      <translation>També hi ha C2 i t.</translation>
+    </message>
+    <message>
+      <source>Fila de la masa del proyectil 2</source>
+      <translation>Fila de la massa del projectil 2</translation>
+    </message>
+    <message>
+      <source>Columna del proyectil 1</source>
+      <translation>Columna del projectil 1</translation>
+    </message>
+    <message>
+      <source>Columna del proyectil 2</source>
+      <translation>Columna del projectil 2</translation>
+    </message>
+    <message>
+      <source>Fila de la posición horizontal</source>
+      <translation>Fila de la posició horitzontal</translation>
+    </message>
+    <message>
+      <source>X en la pantalla.</source>
+      <translation>X a la pantalla.</translation>
+    </message>
+    <message>
+      <source>Fila de la altura</source>
+      <translation>Fila de l'alçada</translation>
+    </message>
+    <message>
+      <source>Y en la pantalla.</source>
+      <translation>Y a la pantalla.</translation>
+    </message>
+    <message>
+      <source>Fila de la rapidez</source>
+      <translation>Fila de la rapidesa</translation>
+    </message>
+    <message>
+      <source>V en la pantalla.</source>
+      <translation>V a la pantalla.</translation>
+    </message>
+    <message>
+      <source>Fila de la dirección del movimiento</source>
+      <translation>Fila de la direcció del moviment</translation>
+    </message>
+    <message>
+      <source>O en la pantalla, en grados.</source>
+      <translation>O a la pantalla, en graus.</translation>
+    </message>
+  </context>
+  <context>
+    <name>balvento::Form1</name>
+    <message>
+      <source>Aceptar</source>
+      <translation>Acceptar</translation>
+    </message>
+    <message>
+      <source>Regresar</source>
+      <translation>Tornar</translation>
     </message>
   </context>
   <context>

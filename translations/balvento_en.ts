@@ -177,6 +177,285 @@
     </message>
   </context>
   <context>
+    <name>balvento::AccessibleTexts</name>
+    <message>
+      <source>Muestra el valor del control de su izquierda.</source>
+      <translation>Shows the value of the control on its left.</translation>
+    </message>
+    <message>
+      <source>Pantalla de simulación.</source>
+      <translation>Simulation screen.</translation>
+    </message>
+    <message>
+      <source>Dibuja el vuelo y escribe el resultado.</source>
+      <translation>Draws the flight and writes the result.</translation>
+    </message>
+    <message>
+      <source>Vuelve a la pantalla de título.</source>
+      <translation>Goes back to the title screen.</translation>
+    </message>
+    <message>
+      <source>Gráfico de las trayectorias</source>
+      <translation>Plot of the trajectories</translation>
+    </message>
+    <message>
+      <source>Pantalla de título de Balvento.</source>
+      <translation>Balvento's title screen.</translation>
+    </message>
+    <message>
+      <source>Emblema de Balvento</source>
+      <translation>Balvento's emblem</translation>
+    </message>
+    <message>
+      <source>Dos proyectiles, uno azul y otro rojo, que salen de un cañón.</source>
+      <translation>Two projectiles, one blue and one red, leaving a cannon.</translation>
+    </message>
+    <message>
+      <source>El fabricante.</source>
+      <translation>The maker.</translation>
+    </message>
+    <message>
+      <source>El programa.</source>
+      <translation>The program.</translation>
+    </message>
+    <message>
+      <source>El autor.</source>
+      <translation>The author.</translation>
+    </message>
+    <message>
+      <source>Pasa a la pantalla de simulación.</source>
+      <translation>Goes on to the simulation screen.</translation>
+    </message>
+    <message>
+      <source>Cierra el programa.</source>
+      <translation>Closes the program.</translation>
+    </message>
+    <message>
+      <source>de %1 en %1</source>
+      <translation>%1 at a time</translation>
+    </message>
+    <message>
+      <source>De %1 a %2, las flechas %3.</source>
+      <translation>From %1 to %2, the arrows %3.</translation>
+    </message>
+    <message>
+      <source>Números enteros de %1 a %2.</source>
+      <translation>Whole numbers from %1 to %2.</translation>
+    </message>
+    <message>
+      <source>Las flechas, %1. Re Pág, Av Pág o un clic en la barra, %2. Inicio y Fin, a los extremos.</source>
+      <translation>The arrows, %1. Page Up, Page Down or a click on the track, %2. Home and End, to the ends.</translation>
+    </message>
+    <message>
+      <source>La rueda del ratón, o Control con las flechas, de uno en uno.</source>
+      <translation>The mouse wheel, or Control with the arrows, one at a time.</translation>
+    </message>
+    <message>
+      <source>%1 y %2</source>
+      <translation>%1 and %2</translation>
+    </message>
+    <message>
+      <source>%1 del proyectil %2 en el instante final</source>
+      <translation>%1 of projectile %2 at the end time</translation>
+    </message>
+    <message>
+      <source>Vacío hasta que Aceptar dibuja en él.</source>
+      <translation>Empty until OK draws on it.</translation>
+    </message>
+    <message>
+      <source>Todavía no hay resultado. Aceptar lo calcula.</source>
+      <translation>No result yet. OK works it out.</translation>
+    </message>
+    <message>
+      <source>Se escribe al pulsar Aceptar.</source>
+      <translation>Written when OK is pressed.</translation>
+    </message>
+    <message>
+      <source>horizontal %1 altura %2</source>
+      <translation>horizontal %1 height %2</translation>
+    </message>
+    <message>
+      <source>La curva %1 tapa entera la %2.</source>
+      <translation>The %1 curve covers the %2 one entirely.</translation>
+    </message>
+    <message>
+      <source>La curva %1 no se ve dentro del gráfico.</source>
+      <translation>The %1 curve cannot be seen inside the plot.</translation>
+    </message>
+    <message>
+      <source>sale del gráfico en %1 y %2</source>
+      <translation>leaves the plot at %1 and %2</translation>
+    </message>
+    <message>
+      <source>acaba bajo la %1, en %2 y %3</source>
+      <translation>ends under the %1 one, at %2 and %3</translation>
+    </message>
+    <message>
+      <source>acaba en %1 y %2</source>
+      <translation>ends at %1 and %2</translation>
+    </message>
+    <message>
+      <source>Ninguna trayectoria, solo los ejes. En horizontal de %1 a %2, en vertical de %3 a %4.</source>
+      <translation>No trajectory, only the axes. Horizontally from %1 to %2, vertically from %3 to %4.</translation>
+    </message>
+    <message>
+      <source>La %1 sale de %2 y %3.</source>
+      <translation>The %1 one starts at %2 and %3.</translation>
+    </message>
+    <message>
+      <source>La %1 sube %2 más y llega %3 más lejos.</source>
+      <translation>The %1 one rises %2 higher and reaches %3 farther.</translation>
+    </message>
+    <message>
+      <source>La %1 sube %2 más</source>
+      <translation>The %1 one rises %2 higher</translation>
+    </message>
+    <message>
+      <source>Las dos suben igual</source>
+      <translation>Both rise as high</translation>
+    </message>
+    <message>
+      <source>la %1 llega %2 más lejos</source>
+      <translation>the %1 one reaches %2 farther</translation>
+    </message>
+    <message>
+      <source>llegan igual de lejos</source>
+      <translation>they reach as far</translation>
+    </message>
+    <message>
+      <source>%1, %2.</source>
+      <translation>%1, %2.</translation>
+    </message>
+    <message>
+      <source>Las dos salen de %1, la azul %2, la roja %3.</source>
+      <translation>Both start at %1, the blue one %2, the red one %3.</translation>
+    </message>
+    <message>
+      <source>La azul sale de %1 y %2, la roja sale de %3 y %4 y %5.</source>
+      <translation>The blue one starts at %1 and %2, the red one starts at %3 and %4 and %5.</translation>
+    </message>
+    <message>
+      <source>Curva %1 del proyectil %2, %3</source>
+      <translation>The %1 curve of projectile %2, %3</translation>
+    </message>
+    <message>
+      <source>sale de %1.</source>
+      <translation>starts at %1.</translation>
+    </message>
+    <message>
+      <source>lo más alto en %1.</source>
+      <translation>highest at %1.</translation>
+    </message>
+    <message>
+      <source>vuelve a su altura de lanzamiento en horizontal %1.</source>
+      <translation>comes back to its launch height at horizontal %1.</translation>
+    </message>
+    <message>
+      <source>horizontal</source>
+      <translation>horizontal</translation>
+    </message>
+    <message>
+      <source>de izquierda a derecha</source>
+      <translation>from left to right</translation>
+    </message>
+    <message>
+      <source>vertical</source>
+      <translation>vertical</translation>
+    </message>
+    <message>
+      <source>de arriba abajo</source>
+      <translation>from top to bottom</translation>
+    </message>
+    <message>
+      <source>sale del gráfico en %1.</source>
+      <translation>leaves the plot at %1.</translation>
+    </message>
+    <message>
+      <source>acaba bajo la curva %1, en %2.</source>
+      <translation>ends under the %1 curve, at %2.</translation>
+    </message>
+    <message>
+      <source>acaba en %1.</source>
+      <translation>ends at %1.</translation>
+    </message>
+    <message>
+      <source>azul</source>
+      <translation>blue</translation>
+    </message>
+    <message>
+      <source>roja</source>
+      <translation>red</translation>
+    </message>
+    <message>
+      <source>Eje %1, de %2 a %3, seis números %4.</source>
+      <translation>The %1 axis, from %2 to %3, six numbers %4.</translation>
+    </message>
+    <message>
+      <source>Número %1 del eje %2, %3.</source>
+      <translation>Number %1 of the %2 axis, %3.</translation>
+    </message>
+    <message>
+      <source>los dos proyectiles se lanzan en el instante final o después</source>
+      <translation>both projectiles are launched at the end time or later</translation>
+    </message>
+    <message>
+      <source>el proyectil %1 se lanza en el instante final o después</source>
+      <translation>projectile %1 is launched at the end time or later</translation>
+    </message>
+    <message>
+      <source>el gráfico no tendría ni anchura ni altura</source>
+      <translation>the plot would have neither width nor height</translation>
+    </message>
+    <message>
+      <source>el gráfico no tendría anchura, pues todo está en la misma posición horizontal</source>
+      <translation>the plot would have no width, as everything is at the same horizontal position</translation>
+    </message>
+    <message>
+      <source>el gráfico no tendría altura, pues todo está a la misma altura</source>
+      <translation>the plot would have no height, as everything is at the same height</translation>
+    </message>
+    <message>
+      <source>los dos proyectiles tienen resistencia del aire y masa 0</source>
+      <translation>both projectiles have air resistance and mass 0</translation>
+    </message>
+    <message>
+      <source>el proyectil %1 tiene resistencia del aire y masa 0</source>
+      <translation>projectile %1 has air resistance and mass 0</translation>
+    </message>
+    <message>
+      <source>Las flechas arriba y abajo pasan de una curva a otra y a los ejes. Las flechas izquierda y derecha recorren sus puntos y sus números.</source>
+      <translation>The up and down arrows go from one curve to the other and to the axes. The left and right arrows go along their points and their numbers.</translation>
+    </message>
+    <message>
+      <source>sin resultado todavía</source>
+      <translation>no result yet</translation>
+    </message>
+    <message>
+      <source>%1 en la pantalla, con un decimal.</source>
+      <translation>%1 on the screen, with one decimal place.</translation>
+    </message>
+    <message>
+      <source>%1 %2</source>
+      <translation>%1 %2</translation>
+    </message>
+    <message>
+      <source>Proyectil %1, %2.</source>
+      <translation>Projectile %1, %2.</translation>
+    </message>
+    <message>
+      <source>Resultado en el instante final. %1 %2</source>
+      <translation>Result at the end time. %1 %2</translation>
+    </message>
+    <message>
+      <source>No se ha dibujado nada, porque %1. La pantalla sigue como estaba.</source>
+      <translation>Nothing has been drawn, because %1. The screen stays as it was.</translation>
+    </message>
+    <message>
+      <source>Solo se han dibujado los ejes, sin trayectorias, porque %1. La lectura sigue como estaba.</source>
+      <translation>Only the axes have been drawn, with no trajectories, because %1. The readout stays as it was.</translation>
+    </message>
+  </context>
+  <context>
     <name>balvento::ActivityIo</name>
     <message>
       <source>Actividad %1</source>
@@ -238,6 +517,300 @@ With an activity FILE (*.balvento), it opens the simulation screen with the slid
 </source>
       <translation>%1: --interval goes with --table.
 </translation>
+    </message>
+  </context>
+  <context>
+    <name>balvento::Controls</name>
+    <message>
+      <source>Tiempo de lanzamiento del proyectil 1</source>
+      <translation>Launch time of projectile 1</translation>
+    </message>
+    <message>
+      <source>to en la pantalla, el instante en que sale el proyectil 1.</source>
+      <translation>to on the screen, the instant at which projectile 1 leaves.</translation>
+    </message>
+    <message>
+      <source>Valor del tiempo de lanzamiento del proyectil 1</source>
+      <translation>Value of the launch time of projectile 1</translation>
+    </message>
+    <message>
+      <source>Posición horizontal de lanzamiento del proyectil 1</source>
+      <translation>Horizontal launch position of projectile 1</translation>
+    </message>
+    <message>
+      <source>Xo en la pantalla, desde dónde sale a lo largo del eje horizontal.</source>
+      <translation>Xo on the screen, where it leaves from along the horizontal axis.</translation>
+    </message>
+    <message>
+      <source>Valor de la posición horizontal de lanzamiento del proyectil 1</source>
+      <translation>Value of the horizontal launch position of projectile 1</translation>
+    </message>
+    <message>
+      <source>Altura de lanzamiento del proyectil 1</source>
+      <translation>Launch height of projectile 1</translation>
+    </message>
+    <message>
+      <source>Yo en la pantalla, la posición vertical desde la que sale.</source>
+      <translation>Yo on the screen, the vertical position it leaves from.</translation>
+    </message>
+    <message>
+      <source>Valor de la altura de lanzamiento del proyectil 1</source>
+      <translation>Value of the launch height of projectile 1</translation>
+    </message>
+    <message>
+      <source>Rapidez de lanzamiento del proyectil 1</source>
+      <translation>Launch speed of projectile 1</translation>
+    </message>
+    <message>
+      <source>Vo en la pantalla, la rapidez con la que sale.</source>
+      <translation>Vo on the screen, the speed it leaves with.</translation>
+    </message>
+    <message>
+      <source>Valor de la rapidez de lanzamiento del proyectil 1</source>
+      <translation>Value of the launch speed of projectile 1</translation>
+    </message>
+    <message>
+      <source>Ángulo de lanzamiento del proyectil 1</source>
+      <translation>Launch angle of projectile 1</translation>
+    </message>
+    <message>
+      <source>Oo en la pantalla, en grados. 0 es horizontal, 90 hacia arriba y -90 hacia abajo.</source>
+      <translation>Oo on the screen, in degrees. 0 is horizontal, 90 upwards and -90 downwards.</translation>
+    </message>
+    <message>
+      <source>Valor del ángulo de lanzamiento del proyectil 1</source>
+      <translation>Value of the launch angle of projectile 1</translation>
+    </message>
+    <message>
+      <source>Tiempo de lanzamiento del proyectil 2</source>
+      <translation>Launch time of projectile 2</translation>
+    </message>
+    <message>
+      <source>to en la pantalla, el instante en que sale el proyectil 2.</source>
+      <translation>to on the screen, the instant at which projectile 2 leaves.</translation>
+    </message>
+    <message>
+      <source>Valor del tiempo de lanzamiento del proyectil 2</source>
+      <translation>Value of the launch time of projectile 2</translation>
+    </message>
+    <message>
+      <source>Posición horizontal de lanzamiento del proyectil 2</source>
+      <translation>Horizontal launch position of projectile 2</translation>
+    </message>
+    <message>
+      <source>Valor de la posición horizontal de lanzamiento del proyectil 2</source>
+      <translation>Value of the horizontal launch position of projectile 2</translation>
+    </message>
+    <message>
+      <source>Altura de lanzamiento del proyectil 2</source>
+      <translation>Launch height of projectile 2</translation>
+    </message>
+    <message>
+      <source>Valor de la altura de lanzamiento del proyectil 2</source>
+      <translation>Value of the launch height of projectile 2</translation>
+    </message>
+    <message>
+      <source>Rapidez de lanzamiento del proyectil 2</source>
+      <translation>Launch speed of projectile 2</translation>
+    </message>
+    <message>
+      <source>Valor de la rapidez de lanzamiento del proyectil 2</source>
+      <translation>Value of the launch speed of projectile 2</translation>
+    </message>
+    <message>
+      <source>Ángulo de lanzamiento del proyectil 2</source>
+      <translation>Launch angle of projectile 2</translation>
+    </message>
+    <message>
+      <source>Valor del ángulo de lanzamiento del proyectil 2</source>
+      <translation>Value of the launch angle of projectile 2</translation>
+    </message>
+    <message>
+      <source>Masa del proyectil 1</source>
+      <translation>Mass of projectile 1</translation>
+    </message>
+    <message>
+      <source>m en la pantalla, en la fila del proyectil 1.</source>
+      <translation>m on the screen, on projectile 1's row.</translation>
+    </message>
+    <message>
+      <source>Valor de la masa del proyectil 1</source>
+      <translation>Value of the mass of projectile 1</translation>
+    </message>
+    <message>
+      <source>Coeficiente de resistencia del aire del proyectil 1</source>
+      <translation>Air resistance coefficient of projectile 1</translation>
+    </message>
+    <message>
+      <source>C1 en la pantalla. 0 es sin resistencia del aire.</source>
+      <translation>C1 on the screen. 0 is no air resistance.</translation>
+    </message>
+    <message>
+      <source>Valor del coeficiente de resistencia del aire del proyectil 1</source>
+      <translation>Value of the air resistance coefficient of projectile 1</translation>
+    </message>
+    <message>
+      <source>Coeficiente de resistencia del aire del proyectil 2</source>
+      <translation>Air resistance coefficient of projectile 2</translation>
+    </message>
+    <message>
+      <source>C2 en la pantalla. 0 es sin resistencia del aire.</source>
+      <translation>C2 on the screen. 0 is no air resistance.</translation>
+    </message>
+    <message>
+      <source>Valor del coeficiente de resistencia del aire del proyectil 2</source>
+      <translation>Value of the air resistance coefficient of projectile 2</translation>
+    </message>
+    <message>
+      <source>Tiempo final, común a los dos proyectiles</source>
+      <translation>End time, common to both projectiles</translation>
+    </message>
+    <message>
+      <source>t en la pantalla, el instante en que termina la simulación y al que se refieren X, Y, V y O.</source>
+      <translation>t on the screen, the instant at which the simulation ends, to which X, Y, V and O refer.</translation>
+    </message>
+    <message>
+      <source>Valor del tiempo final</source>
+      <translation>Value of the end time</translation>
+    </message>
+    <message>
+      <source>Masa del proyectil 2</source>
+      <translation>Mass of projectile 2</translation>
+    </message>
+    <message>
+      <source>m en la pantalla, en la fila del proyectil 2.</source>
+      <translation>m on the screen, on projectile 2's row.</translation>
+    </message>
+    <message>
+      <source>Valor de la masa del proyectil 2</source>
+      <translation>Value of the mass of projectile 2</translation>
+    </message>
+    <message>
+      <source>to, tiempo de lanzamiento</source>
+      <translation>to, launch time</translation>
+    </message>
+    <message>
+      <source>Encabeza la columna de los proyectiles 1 y 2.</source>
+      <translation>Heads the column of projectiles 1 and 2.</translation>
+    </message>
+    <message>
+      <source>Xo, posición horizontal de lanzamiento</source>
+      <translation>Xo, horizontal launch position</translation>
+    </message>
+    <message>
+      <source>Yo, altura de lanzamiento</source>
+      <translation>Yo, launch height</translation>
+    </message>
+    <message>
+      <source>Vo, rapidez de lanzamiento</source>
+      <translation>Vo, launch speed</translation>
+    </message>
+    <message>
+      <source>Oo, ángulo de lanzamiento, en grados</source>
+      <translation>Oo, launch angle, in degrees</translation>
+    </message>
+    <message>
+      <source>Fila del proyectil 1</source>
+      <translation>Row of projectile 1</translation>
+    </message>
+    <message>
+      <source>Azul, como su trayectoria.</source>
+      <translation>Blue, like its trajectory.</translation>
+    </message>
+    <message>
+      <source>Fila del proyectil 2</source>
+      <translation>Row of projectile 2</translation>
+    </message>
+    <message>
+      <source>Roja, como su trayectoria.</source>
+      <translation>Red, like its trajectory.</translation>
+    </message>
+    <message>
+      <source>m, masa</source>
+      <translation>m, mass</translation>
+    </message>
+    <message>
+      <source>Encabeza la columna de las masas.</source>
+      <translation>Heads the column of the masses.</translation>
+    </message>
+    <message>
+      <source>C1, coeficiente de resistencia del aire del proyectil 1</source>
+      <translation>C1, air resistance coefficient of projectile 1</translation>
+    </message>
+    <message>
+      <source>Encabeza el control de debajo.</source>
+      <translation>Heads the control below it.</translation>
+    </message>
+    <message>
+      <source>C2, coeficiente de resistencia del aire del proyectil 2</source>
+      <translation>C2, air resistance coefficient of projectile 2</translation>
+    </message>
+    <message>
+      <source>t, tiempo final, común a los dos proyectiles</source>
+      <translation>t, end time, common to both projectiles</translation>
+    </message>
+    <message>
+      <source>Fila de la masa y la resistencia del proyectil 1</source>
+      <translation>Row of the mass and the resistance of projectile 1</translation>
+    </message>
+    <message>
+      <source>En ella están también C2 y t.</source>
+      <translation>C2 and t are on it too.</translation>
+    </message>
+    <message>
+      <source>Fila de la masa del proyectil 2</source>
+      <translation>Row of the mass of projectile 2</translation>
+    </message>
+    <message>
+      <source>Columna del proyectil 1</source>
+      <translation>Column of projectile 1</translation>
+    </message>
+    <message>
+      <source>Columna del proyectil 2</source>
+      <translation>Column of projectile 2</translation>
+    </message>
+    <message>
+      <source>Fila de la posición horizontal</source>
+      <translation>Row of the horizontal position</translation>
+    </message>
+    <message>
+      <source>X en la pantalla.</source>
+      <translation>X on the screen.</translation>
+    </message>
+    <message>
+      <source>Fila de la altura</source>
+      <translation>Row of the height</translation>
+    </message>
+    <message>
+      <source>Y en la pantalla.</source>
+      <translation>Y on the screen.</translation>
+    </message>
+    <message>
+      <source>Fila de la rapidez</source>
+      <translation>Row of the speed</translation>
+    </message>
+    <message>
+      <source>V en la pantalla.</source>
+      <translation>V on the screen.</translation>
+    </message>
+    <message>
+      <source>Fila de la dirección del movimiento</source>
+      <translation>Row of the direction of motion</translation>
+    </message>
+    <message>
+      <source>O en la pantalla, en grados.</source>
+      <translation>O on the screen, in degrees.</translation>
+    </message>
+  </context>
+  <context>
+    <name>balvento::Form1</name>
+    <message>
+      <source>Aceptar</source>
+      <translation>OK</translation>
+    </message>
+    <message>
+      <source>Regresar</source>
+      <translation>Back</translation>
     </message>
   </context>
   <context>

@@ -177,6 +177,285 @@
     </message>
   </context>
   <context>
+    <name>balvento::AccessibleTexts</name>
+    <message>
+      <source>Muestra el valor del control de su izquierda.</source>
+      <translation>Ezkerreko kontrolaren balioa erakusten du.</translation>
+    </message>
+    <message>
+      <source>Pantalla de simulación.</source>
+      <translation>Simulazio-pantaila.</translation>
+    </message>
+    <message>
+      <source>Dibuja el vuelo y escribe el resultado.</source>
+      <translation>Hegaldia marrazten du eta emaitza idazten du.</translation>
+    </message>
+    <message>
+      <source>Vuelve a la pantalla de título.</source>
+      <translation>Izenburu-pantailara itzultzen da.</translation>
+    </message>
+    <message>
+      <source>Gráfico de las trayectorias</source>
+      <translation>Ibilbideen grafikoa</translation>
+    </message>
+    <message>
+      <source>Pantalla de título de Balvento.</source>
+      <translation>Balventoren izenburu-pantaila.</translation>
+    </message>
+    <message>
+      <source>Emblema de Balvento</source>
+      <translation>Balventoren ikurra</translation>
+    </message>
+    <message>
+      <source>Dos proyectiles, uno azul y otro rojo, que salen de un cañón.</source>
+      <translation>Bi jaurtigai, bata urdina eta bestea gorria, kanoi batetik ateratzen direnak.</translation>
+    </message>
+    <message>
+      <source>El fabricante.</source>
+      <translation>Egilea.</translation>
+    </message>
+    <message>
+      <source>El programa.</source>
+      <translation>Programa.</translation>
+    </message>
+    <message>
+      <source>El autor.</source>
+      <translation>Autorea.</translation>
+    </message>
+    <message>
+      <source>Pasa a la pantalla de simulación.</source>
+      <translation>Simulazio-pantailara pasatzen da.</translation>
+    </message>
+    <message>
+      <source>Cierra el programa.</source>
+      <translation>Programa ixten du.</translation>
+    </message>
+    <message>
+      <source>de %1 en %1</source>
+      <translation>%1naka</translation>
+    </message>
+    <message>
+      <source>De %1 a %2, las flechas %3.</source>
+      <translation>%1etik %2ra, geziekin %3.</translation>
+    </message>
+    <message>
+      <source>Números enteros de %1 a %2.</source>
+      <translation>Zenbaki osoak, %1etik %2ra.</translation>
+    </message>
+    <message>
+      <source>Las flechas, %1. Re Pág, Av Pág o un clic en la barra, %2. Inicio y Fin, a los extremos.</source>
+      <translation>Geziak, %1. Orri-gora, Orri-behera edo barran klik bat, %2. Hasiera eta Amaiera, muturretara.</translation>
+    </message>
+    <message>
+      <source>La rueda del ratón, o Control con las flechas, de uno en uno.</source>
+      <translation>Saguaren gurpila, edo Ktrl geziekin, banan-banan.</translation>
+    </message>
+    <message>
+      <source>%1 y %2</source>
+      <translation>%1 eta %2</translation>
+    </message>
+    <message>
+      <source>%1 del proyectil %2 en el instante final</source>
+      <translation>%2. jaurtigaiaren %1 amaierako unean</translation>
+    </message>
+    <message>
+      <source>Vacío hasta que Aceptar dibuja en él.</source>
+      <translation>Hutsik, Onartu-k bertan marraztu arte.</translation>
+    </message>
+    <message>
+      <source>Todavía no hay resultado. Aceptar lo calcula.</source>
+      <translation>Oraindik ez dago emaitzarik. Onartu-k kalkulatzen du.</translation>
+    </message>
+    <message>
+      <source>Se escribe al pulsar Aceptar.</source>
+      <translation>Onartu sakatzean idazten da.</translation>
+    </message>
+    <message>
+      <source>horizontal %1 altura %2</source>
+      <translation>horizontala %1 altuera %2</translation>
+    </message>
+    <message>
+      <source>La curva %1 tapa entera la %2.</source>
+      <translation>Kurba %1ak kurba %2a osorik estaltzen du.</translation>
+    </message>
+    <message>
+      <source>La curva %1 no se ve dentro del gráfico.</source>
+      <translation>Kurba %1a ez da grafikoaren barruan ikusten.</translation>
+    </message>
+    <message>
+      <source>sale del gráfico en %1 y %2</source>
+      <translation>grafikotik ateratzen da %1 eta %2 puntuan</translation>
+    </message>
+    <message>
+      <source>acaba bajo la %1, en %2 y %3</source>
+      <translation>%1aren azpian amaitzen da, %2 eta %3 puntuan</translation>
+    </message>
+    <message>
+      <source>acaba en %1 y %2</source>
+      <translation>%1 eta %2 puntuan amaitzen da</translation>
+    </message>
+    <message>
+      <source>Ninguna trayectoria, solo los ejes. En horizontal de %1 a %2, en vertical de %3 a %4.</source>
+      <translation>Ibilbiderik ez, ardatzak bakarrik. Horizontalean %1etik %2ra, bertikalean %3tik %4ra.</translation>
+    </message>
+    <message>
+      <source>La %1 sale de %2 y %3.</source>
+      <translation>%1a %2 puntutik abiatzen da eta %3.</translation>
+    </message>
+    <message>
+      <source>La %1 sube %2 más y llega %3 más lejos.</source>
+      <translation>%1a %2 gehiago igotzen da eta %3 urrunago iristen da.</translation>
+    </message>
+    <message>
+      <source>La %1 sube %2 más</source>
+      <translation>%1a %2 gehiago igotzen da</translation>
+    </message>
+    <message>
+      <source>Las dos suben igual</source>
+      <translation>Biak berdin igotzen dira</translation>
+    </message>
+    <message>
+      <source>la %1 llega %2 más lejos</source>
+      <translation>%1a %2 urrunago iristen da</translation>
+    </message>
+    <message>
+      <source>llegan igual de lejos</source>
+      <translation>urruntasun berera iristen dira</translation>
+    </message>
+    <message>
+      <source>%1, %2.</source>
+      <translation>%1, %2.</translation>
+    </message>
+    <message>
+      <source>Las dos salen de %1, la azul %2, la roja %3.</source>
+      <translation>Biak %1 puntutik abiatzen dira; urdina %2, gorria %3.</translation>
+    </message>
+    <message>
+      <source>La azul sale de %1 y %2, la roja sale de %3 y %4 y %5.</source>
+      <translation>Urdina %1 puntutik abiatzen da eta %2; gorria %3 eta %4 puntutik abiatzen da eta %5.</translation>
+    </message>
+    <message>
+      <source>Curva %1 del proyectil %2, %3</source>
+      <translation>%2. jaurtigaiaren kurba %1a, %3</translation>
+    </message>
+    <message>
+      <source>sale de %1.</source>
+      <translation>%1 puntutik abiatzen da.</translation>
+    </message>
+    <message>
+      <source>lo más alto en %1.</source>
+      <translation>punturik altuena %1 puntuan.</translation>
+    </message>
+    <message>
+      <source>vuelve a su altura de lanzamiento en horizontal %1.</source>
+      <translation>bere jaurtiketa-altuerara itzultzen da horizontala %1 denean.</translation>
+    </message>
+    <message>
+      <source>horizontal</source>
+      <translation>horizontala</translation>
+    </message>
+    <message>
+      <source>de izquierda a derecha</source>
+      <translation>ezkerretik eskuinera</translation>
+    </message>
+    <message>
+      <source>vertical</source>
+      <translation>bertikala</translation>
+    </message>
+    <message>
+      <source>de arriba abajo</source>
+      <translation>goitik behera</translation>
+    </message>
+    <message>
+      <source>sale del gráfico en %1.</source>
+      <translation>grafikotik ateratzen da %1 puntuan.</translation>
+    </message>
+    <message>
+      <source>acaba bajo la curva %1, en %2.</source>
+      <translation>kurba %1aren azpian amaitzen da, %2 puntuan.</translation>
+    </message>
+    <message>
+      <source>acaba en %1.</source>
+      <translation>%1 puntuan amaitzen da.</translation>
+    </message>
+    <message>
+      <source>azul</source>
+      <translation>urdin</translation>
+    </message>
+    <message>
+      <source>roja</source>
+      <translation>gorri</translation>
+    </message>
+    <message>
+      <source>Eje %1, de %2 a %3, seis números %4.</source>
+      <translation>Ardatz %1, %2tik %3ra, sei zenbaki %4.</translation>
+    </message>
+    <message>
+      <source>Número %1 del eje %2, %3.</source>
+      <translation>Ardatz %2aren %1. zenbakia, %3.</translation>
+    </message>
+    <message>
+      <source>los dos proyectiles se lanzan en el instante final o después</source>
+      <translation>bi jaurtigaiak amaierako unean edo geroago jaurtitzen dira</translation>
+    </message>
+    <message>
+      <source>el proyectil %1 se lanza en el instante final o después</source>
+      <translation>%1. jaurtigaia amaierako unean edo geroago jaurtitzen da</translation>
+    </message>
+    <message>
+      <source>el gráfico no tendría ni anchura ni altura</source>
+      <translation>grafikoak ez luke ez zabalerarik ez altuerarik izango</translation>
+    </message>
+    <message>
+      <source>el gráfico no tendría anchura, pues todo está en la misma posición horizontal</source>
+      <translation>grafikoak ez luke zabalerarik izango, dena posizio horizontal berean baitago</translation>
+    </message>
+    <message>
+      <source>el gráfico no tendría altura, pues todo está a la misma altura</source>
+      <translation>grafikoak ez luke altuerarik izango, dena altuera berean baitago</translation>
+    </message>
+    <message>
+      <source>los dos proyectiles tienen resistencia del aire y masa 0</source>
+      <translation>bi jaurtigaiek dute airearen erresistentzia eta 0 masa</translation>
+    </message>
+    <message>
+      <source>el proyectil %1 tiene resistencia del aire y masa 0</source>
+      <translation>%1. jaurtigaiak airearen erresistentzia eta 0 masa ditu</translation>
+    </message>
+    <message>
+      <source>Las flechas arriba y abajo pasan de una curva a otra y a los ejes. Las flechas izquierda y derecha recorren sus puntos y sus números.</source>
+      <translation>Gora eta behera geziek kurba batetik bestera eta ardatzetara pasatzen dute. Ezker eta eskuin geziek haien puntuak eta zenbakiak zeharkatzen dituzte.</translation>
+    </message>
+    <message>
+      <source>sin resultado todavía</source>
+      <translation>oraindik emaitzarik gabe</translation>
+    </message>
+    <message>
+      <source>%1 en la pantalla, con un decimal.</source>
+      <translation>%1 pantailan, hamartar batekin.</translation>
+    </message>
+    <message>
+      <source>%1 %2</source>
+      <translation>%1 %2</translation>
+    </message>
+    <message>
+      <source>Proyectil %1, %2.</source>
+      <translation>%1. jaurtigaia, %2.</translation>
+    </message>
+    <message>
+      <source>Resultado en el instante final. %1 %2</source>
+      <translation>Emaitza amaierako unean. %1 %2</translation>
+    </message>
+    <message>
+      <source>No se ha dibujado nada, porque %1. La pantalla sigue como estaba.</source>
+      <translation>Ez da ezer marraztu. Arrazoia: %1. Pantailak lehen bezala jarraitzen du.</translation>
+    </message>
+    <message>
+      <source>Solo se han dibujado los ejes, sin trayectorias, porque %1. La lectura sigue como estaba.</source>
+      <translation>Ardatzak baino ez dira marraztu, ibilbiderik gabe. Arrazoia: %1. Irakurketak lehen bezala jarraitzen du.</translation>
+    </message>
+  </context>
+  <context>
     <name>balvento::ActivityIo</name>
     <message>
       <source>Actividad %1</source>
@@ -238,6 +517,300 @@ Jarduera-FITXATEGI batekin (*.balvento), simulazio-pantaila irekitzen du jarduer
 </source>
       <translation>%1: --interval --table-rekin doa.
 </translation>
+    </message>
+  </context>
+  <context>
+    <name>balvento::Controls</name>
+    <message>
+      <source>Tiempo de lanzamiento del proyectil 1</source>
+      <translation>1. jaurtigaiaren jaurtiketa-unea</translation>
+    </message>
+    <message>
+      <source>to en la pantalla, el instante en que sale el proyectil 1.</source>
+      <translation>to pantailan, 1. jaurtigaia abiatzen den unea.</translation>
+    </message>
+    <message>
+      <source>Valor del tiempo de lanzamiento del proyectil 1</source>
+      <translation>1. jaurtigaiaren jaurtiketa-unearen balioa</translation>
+    </message>
+    <message>
+      <source>Posición horizontal de lanzamiento del proyectil 1</source>
+      <translation>1. jaurtigaiaren jaurtiketa-posizio horizontala</translation>
+    </message>
+    <message>
+      <source>Xo en la pantalla, desde dónde sale a lo largo del eje horizontal.</source>
+      <translation>Xo pantailan, ardatz horizontalean nondik abiatzen den.</translation>
+    </message>
+    <message>
+      <source>Valor de la posición horizontal de lanzamiento del proyectil 1</source>
+      <translation>1. jaurtigaiaren jaurtiketa-posizio horizontalaren balioa</translation>
+    </message>
+    <message>
+      <source>Altura de lanzamiento del proyectil 1</source>
+      <translation>1. jaurtigaiaren jaurtiketa-altuera</translation>
+    </message>
+    <message>
+      <source>Yo en la pantalla, la posición vertical desde la que sale.</source>
+      <translation>Yo pantailan, zein posizio bertikaletatik abiatzen den.</translation>
+    </message>
+    <message>
+      <source>Valor de la altura de lanzamiento del proyectil 1</source>
+      <translation>1. jaurtigaiaren jaurtiketa-altueraren balioa</translation>
+    </message>
+    <message>
+      <source>Rapidez de lanzamiento del proyectil 1</source>
+      <translation>1. jaurtigaiaren jaurtiketa-abiadura</translation>
+    </message>
+    <message>
+      <source>Vo en la pantalla, la rapidez con la que sale.</source>
+      <translation>Vo pantailan, zer abiadurarekin abiatzen den.</translation>
+    </message>
+    <message>
+      <source>Valor de la rapidez de lanzamiento del proyectil 1</source>
+      <translation>1. jaurtigaiaren jaurtiketa-abiaduraren balioa</translation>
+    </message>
+    <message>
+      <source>Ángulo de lanzamiento del proyectil 1</source>
+      <translation>1. jaurtigaiaren jaurtiketa-angelua</translation>
+    </message>
+    <message>
+      <source>Oo en la pantalla, en grados. 0 es horizontal, 90 hacia arriba y -90 hacia abajo.</source>
+      <translation>Oo pantailan, gradutan. 0 horizontala da, 90 gorantz eta -90 beherantz.</translation>
+    </message>
+    <message>
+      <source>Valor del ángulo de lanzamiento del proyectil 1</source>
+      <translation>1. jaurtigaiaren jaurtiketa-angeluaren balioa</translation>
+    </message>
+    <message>
+      <source>Tiempo de lanzamiento del proyectil 2</source>
+      <translation>2. jaurtigaiaren jaurtiketa-unea</translation>
+    </message>
+    <message>
+      <source>to en la pantalla, el instante en que sale el proyectil 2.</source>
+      <translation>to pantailan, 2. jaurtigaia abiatzen den unea.</translation>
+    </message>
+    <message>
+      <source>Valor del tiempo de lanzamiento del proyectil 2</source>
+      <translation>2. jaurtigaiaren jaurtiketa-unearen balioa</translation>
+    </message>
+    <message>
+      <source>Posición horizontal de lanzamiento del proyectil 2</source>
+      <translation>2. jaurtigaiaren jaurtiketa-posizio horizontala</translation>
+    </message>
+    <message>
+      <source>Valor de la posición horizontal de lanzamiento del proyectil 2</source>
+      <translation>2. jaurtigaiaren jaurtiketa-posizio horizontalaren balioa</translation>
+    </message>
+    <message>
+      <source>Altura de lanzamiento del proyectil 2</source>
+      <translation>2. jaurtigaiaren jaurtiketa-altuera</translation>
+    </message>
+    <message>
+      <source>Valor de la altura de lanzamiento del proyectil 2</source>
+      <translation>2. jaurtigaiaren jaurtiketa-altueraren balioa</translation>
+    </message>
+    <message>
+      <source>Rapidez de lanzamiento del proyectil 2</source>
+      <translation>2. jaurtigaiaren jaurtiketa-abiadura</translation>
+    </message>
+    <message>
+      <source>Valor de la rapidez de lanzamiento del proyectil 2</source>
+      <translation>2. jaurtigaiaren jaurtiketa-abiaduraren balioa</translation>
+    </message>
+    <message>
+      <source>Ángulo de lanzamiento del proyectil 2</source>
+      <translation>2. jaurtigaiaren jaurtiketa-angelua</translation>
+    </message>
+    <message>
+      <source>Valor del ángulo de lanzamiento del proyectil 2</source>
+      <translation>2. jaurtigaiaren jaurtiketa-angeluaren balioa</translation>
+    </message>
+    <message>
+      <source>Masa del proyectil 1</source>
+      <translation>1. jaurtigaiaren masa</translation>
+    </message>
+    <message>
+      <source>m en la pantalla, en la fila del proyectil 1.</source>
+      <translation>m pantailan, 1. jaurtigaiaren errenkadan.</translation>
+    </message>
+    <message>
+      <source>Valor de la masa del proyectil 1</source>
+      <translation>1. jaurtigaiaren masaren balioa</translation>
+    </message>
+    <message>
+      <source>Coeficiente de resistencia del aire del proyectil 1</source>
+      <translation>1. jaurtigaiaren airearen erresistentzia-koefizientea</translation>
+    </message>
+    <message>
+      <source>C1 en la pantalla. 0 es sin resistencia del aire.</source>
+      <translation>C1 pantailan. 0 airearen erresistentziarik gabe da.</translation>
+    </message>
+    <message>
+      <source>Valor del coeficiente de resistencia del aire del proyectil 1</source>
+      <translation>1. jaurtigaiaren airearen erresistentzia-koefizientearen balioa</translation>
+    </message>
+    <message>
+      <source>Coeficiente de resistencia del aire del proyectil 2</source>
+      <translation>2. jaurtigaiaren airearen erresistentzia-koefizientea</translation>
+    </message>
+    <message>
+      <source>C2 en la pantalla. 0 es sin resistencia del aire.</source>
+      <translation>C2 pantailan. 0 airearen erresistentziarik gabe da.</translation>
+    </message>
+    <message>
+      <source>Valor del coeficiente de resistencia del aire del proyectil 2</source>
+      <translation>2. jaurtigaiaren airearen erresistentzia-koefizientearen balioa</translation>
+    </message>
+    <message>
+      <source>Tiempo final, común a los dos proyectiles</source>
+      <translation>Amaierako unea, bi jaurtigaientzat berdina</translation>
+    </message>
+    <message>
+      <source>t en la pantalla, el instante en que termina la simulación y al que se refieren X, Y, V y O.</source>
+      <translation>t pantailan, simulazioa amaitzen den unea, X, Y, V eta O une horri dagozkio.</translation>
+    </message>
+    <message>
+      <source>Valor del tiempo final</source>
+      <translation>Amaierako unearen balioa</translation>
+    </message>
+    <message>
+      <source>Masa del proyectil 2</source>
+      <translation>2. jaurtigaiaren masa</translation>
+    </message>
+    <message>
+      <source>m en la pantalla, en la fila del proyectil 2.</source>
+      <translation>m pantailan, 2. jaurtigaiaren errenkadan.</translation>
+    </message>
+    <message>
+      <source>Valor de la masa del proyectil 2</source>
+      <translation>2. jaurtigaiaren masaren balioa</translation>
+    </message>
+    <message>
+      <source>to, tiempo de lanzamiento</source>
+      <translation>to, jaurtiketa-unea</translation>
+    </message>
+    <message>
+      <source>Encabeza la columna de los proyectiles 1 y 2.</source>
+      <translation>1. eta 2. jaurtigaien zutabearen goiburua da.</translation>
+    </message>
+    <message>
+      <source>Xo, posición horizontal de lanzamiento</source>
+      <translation>Xo, jaurtiketa-posizio horizontala</translation>
+    </message>
+    <message>
+      <source>Yo, altura de lanzamiento</source>
+      <translation>Yo, jaurtiketa-altuera</translation>
+    </message>
+    <message>
+      <source>Vo, rapidez de lanzamiento</source>
+      <translation>Vo, jaurtiketa-abiadura</translation>
+    </message>
+    <message>
+      <source>Oo, ángulo de lanzamiento, en grados</source>
+      <translation>Oo, jaurtiketa-angelua, gradutan</translation>
+    </message>
+    <message>
+      <source>Fila del proyectil 1</source>
+      <translation>1. jaurtigaiaren errenkada</translation>
+    </message>
+    <message>
+      <source>Azul, como su trayectoria.</source>
+      <translation>Urdina, bere ibilbidea bezala.</translation>
+    </message>
+    <message>
+      <source>Fila del proyectil 2</source>
+      <translation>2. jaurtigaiaren errenkada</translation>
+    </message>
+    <message>
+      <source>Roja, como su trayectoria.</source>
+      <translation>Gorria, bere ibilbidea bezala.</translation>
+    </message>
+    <message>
+      <source>m, masa</source>
+      <translation>m, masa</translation>
+    </message>
+    <message>
+      <source>Encabeza la columna de las masas.</source>
+      <translation>Masen zutabearen goiburua da.</translation>
+    </message>
+    <message>
+      <source>C1, coeficiente de resistencia del aire del proyectil 1</source>
+      <translation>C1, 1. jaurtigaiaren airearen erresistentzia-koefizientea</translation>
+    </message>
+    <message>
+      <source>Encabeza el control de debajo.</source>
+      <translation>Azpiko kontrolaren goiburua da.</translation>
+    </message>
+    <message>
+      <source>C2, coeficiente de resistencia del aire del proyectil 2</source>
+      <translation>C2, 2. jaurtigaiaren airearen erresistentzia-koefizientea</translation>
+    </message>
+    <message>
+      <source>t, tiempo final, común a los dos proyectiles</source>
+      <translation>t, amaierako unea, bi jaurtigaientzat berdina</translation>
+    </message>
+    <message>
+      <source>Fila de la masa y la resistencia del proyectil 1</source>
+      <translation>1. jaurtigaiaren masaren eta erresistentziaren errenkada</translation>
+    </message>
+    <message>
+      <source>En ella están también C2 y t.</source>
+      <translation>Bertan daude C2 eta t ere.</translation>
+    </message>
+    <message>
+      <source>Fila de la masa del proyectil 2</source>
+      <translation>2. jaurtigaiaren masaren errenkada</translation>
+    </message>
+    <message>
+      <source>Columna del proyectil 1</source>
+      <translation>1. jaurtigaiaren zutabea</translation>
+    </message>
+    <message>
+      <source>Columna del proyectil 2</source>
+      <translation>2. jaurtigaiaren zutabea</translation>
+    </message>
+    <message>
+      <source>Fila de la posición horizontal</source>
+      <translation>Posizio horizontalaren errenkada</translation>
+    </message>
+    <message>
+      <source>X en la pantalla.</source>
+      <translation>X pantailan.</translation>
+    </message>
+    <message>
+      <source>Fila de la altura</source>
+      <translation>Altueraren errenkada</translation>
+    </message>
+    <message>
+      <source>Y en la pantalla.</source>
+      <translation>Y pantailan.</translation>
+    </message>
+    <message>
+      <source>Fila de la rapidez</source>
+      <translation>Abiaduraren errenkada</translation>
+    </message>
+    <message>
+      <source>V en la pantalla.</source>
+      <translation>V pantailan.</translation>
+    </message>
+    <message>
+      <source>Fila de la dirección del movimiento</source>
+      <translation>Mugimenduaren norabidearen errenkada</translation>
+    </message>
+    <message>
+      <source>O en la pantalla, en grados.</source>
+      <translation>O pantailan, gradutan.</translation>
+    </message>
+  </context>
+  <context>
+    <name>balvento::Form1</name>
+    <message>
+      <source>Aceptar</source>
+      <translation>Onartu</translation>
+    </message>
+    <message>
+      <source>Regresar</source>
+      <translation>Itzuli</translation>
     </message>
   </context>
   <context>

@@ -177,6 +177,285 @@
     </message>
   </context>
   <context>
+    <name>balvento::AccessibleTexts</name>
+    <message>
+      <source>Muestra el valor del control de su izquierda.</source>
+      <translation>Amosa o valor do control da súa esquerda.</translation>
+    </message>
+    <message>
+      <source>Pantalla de simulación.</source>
+      <translation>Pantalla de simulación.</translation>
+    </message>
+    <message>
+      <source>Dibuja el vuelo y escribe el resultado.</source>
+      <translation>Debuxa o voo e escribe o resultado.</translation>
+    </message>
+    <message>
+      <source>Vuelve a la pantalla de título.</source>
+      <translation>Volve á pantalla de título.</translation>
+    </message>
+    <message>
+      <source>Gráfico de las trayectorias</source>
+      <translation>Gráfico das traxectorias</translation>
+    </message>
+    <message>
+      <source>Pantalla de título de Balvento.</source>
+      <translation>Pantalla de título de Balvento.</translation>
+    </message>
+    <message>
+      <source>Emblema de Balvento</source>
+      <translation>Emblema de Balvento</translation>
+    </message>
+    <message>
+      <source>Dos proyectiles, uno azul y otro rojo, que salen de un cañón.</source>
+      <translation>Dous proxectís, un azul e outro vermello, que saen dun canón.</translation>
+    </message>
+    <message>
+      <source>El fabricante.</source>
+      <translation>O fabricante.</translation>
+    </message>
+    <message>
+      <source>El programa.</source>
+      <translation>O programa.</translation>
+    </message>
+    <message>
+      <source>El autor.</source>
+      <translation>O autor.</translation>
+    </message>
+    <message>
+      <source>Pasa a la pantalla de simulación.</source>
+      <translation>Pasa á pantalla de simulación.</translation>
+    </message>
+    <message>
+      <source>Cierra el programa.</source>
+      <translation>Pecha o programa.</translation>
+    </message>
+    <message>
+      <source>de %1 en %1</source>
+      <translation>de %1 en %1</translation>
+    </message>
+    <message>
+      <source>De %1 a %2, las flechas %3.</source>
+      <translation>De %1 a %2, as frechas %3.</translation>
+    </message>
+    <message>
+      <source>Números enteros de %1 a %2.</source>
+      <translation>Números enteiros de %1 a %2.</translation>
+    </message>
+    <message>
+      <source>Las flechas, %1. Re Pág, Av Pág o un clic en la barra, %2. Inicio y Fin, a los extremos.</source>
+      <translation>As frechas, %1. Re Páx, Av Páx ou un clic na barra, %2. Inicio e Fin, aos extremos.</translation>
+    </message>
+    <message>
+      <source>La rueda del ratón, o Control con las flechas, de uno en uno.</source>
+      <translation>A roda do rato, ou Control coas frechas, de un en un.</translation>
+    </message>
+    <message>
+      <source>%1 y %2</source>
+      <translation>%1 e %2</translation>
+    </message>
+    <message>
+      <source>%1 del proyectil %2 en el instante final</source>
+      <translation>%1 do proxectil %2 no instante final</translation>
+    </message>
+    <message>
+      <source>Vacío hasta que Aceptar dibuja en él.</source>
+      <translation>Baleiro ata que Aceptar debuxa nel.</translation>
+    </message>
+    <message>
+      <source>Todavía no hay resultado. Aceptar lo calcula.</source>
+      <translation>Aínda non hai resultado. Aceptar calcúlao.</translation>
+    </message>
+    <message>
+      <source>Se escribe al pulsar Aceptar.</source>
+      <translation>Escríbese ao premer Aceptar.</translation>
+    </message>
+    <message>
+      <source>horizontal %1 altura %2</source>
+      <translation>horizontal %1 altura %2</translation>
+    </message>
+    <message>
+      <source>La curva %1 tapa entera la %2.</source>
+      <translation>A curva %1 tapa enteira a %2.</translation>
+    </message>
+    <message>
+      <source>La curva %1 no se ve dentro del gráfico.</source>
+      <translation>A curva %1 non se ve dentro do gráfico.</translation>
+    </message>
+    <message>
+      <source>sale del gráfico en %1 y %2</source>
+      <translation>sae do gráfico en %1 e %2</translation>
+    </message>
+    <message>
+      <source>acaba bajo la %1, en %2 y %3</source>
+      <translation>remata baixo a %1, en %2 e %3</translation>
+    </message>
+    <message>
+      <source>acaba en %1 y %2</source>
+      <translation>remata en %1 e %2</translation>
+    </message>
+    <message>
+      <source>Ninguna trayectoria, solo los ejes. En horizontal de %1 a %2, en vertical de %3 a %4.</source>
+      <translation>Ningunha traxectoria, só os eixes. En horizontal de %1 a %2, en vertical de %3 a %4.</translation>
+    </message>
+    <message>
+      <source>La %1 sale de %2 y %3.</source>
+      <translation>A %1 sae de %2 e %3.</translation>
+    </message>
+    <message>
+      <source>La %1 sube %2 más y llega %3 más lejos.</source>
+      <translation>A %1 sobe %2 máis e chega %3 máis lonxe.</translation>
+    </message>
+    <message>
+      <source>La %1 sube %2 más</source>
+      <translation>A %1 sobe %2 máis</translation>
+    </message>
+    <message>
+      <source>Las dos suben igual</source>
+      <translation>As dúas soben igual</translation>
+    </message>
+    <message>
+      <source>la %1 llega %2 más lejos</source>
+      <translation>a %1 chega %2 máis lonxe</translation>
+    </message>
+    <message>
+      <source>llegan igual de lejos</source>
+      <translation>chegan igual de lonxe</translation>
+    </message>
+    <message>
+      <source>%1, %2.</source>
+      <translation>%1, %2.</translation>
+    </message>
+    <message>
+      <source>Las dos salen de %1, la azul %2, la roja %3.</source>
+      <translation>As dúas saen de %1, a azul %2, a vermella %3.</translation>
+    </message>
+    <message>
+      <source>La azul sale de %1 y %2, la roja sale de %3 y %4 y %5.</source>
+      <translation>A azul sae de %1 e %2, a vermella sae de %3 e %4 e %5.</translation>
+    </message>
+    <message>
+      <source>Curva %1 del proyectil %2, %3</source>
+      <translation>Curva %1 do proxectil %2, %3</translation>
+    </message>
+    <message>
+      <source>sale de %1.</source>
+      <translation>sae de %1.</translation>
+    </message>
+    <message>
+      <source>lo más alto en %1.</source>
+      <translation>o máis alto en %1.</translation>
+    </message>
+    <message>
+      <source>vuelve a su altura de lanzamiento en horizontal %1.</source>
+      <translation>volve á súa altura de lanzamento en horizontal %1.</translation>
+    </message>
+    <message>
+      <source>horizontal</source>
+      <translation>horizontal</translation>
+    </message>
+    <message>
+      <source>de izquierda a derecha</source>
+      <translation>de esquerda a dereita</translation>
+    </message>
+    <message>
+      <source>vertical</source>
+      <translation>vertical</translation>
+    </message>
+    <message>
+      <source>de arriba abajo</source>
+      <translation>de arriba abaixo</translation>
+    </message>
+    <message>
+      <source>sale del gráfico en %1.</source>
+      <translation>sae do gráfico en %1.</translation>
+    </message>
+    <message>
+      <source>acaba bajo la curva %1, en %2.</source>
+      <translation>remata baixo a curva %1, en %2.</translation>
+    </message>
+    <message>
+      <source>acaba en %1.</source>
+      <translation>remata en %1.</translation>
+    </message>
+    <message>
+      <source>azul</source>
+      <translation>azul</translation>
+    </message>
+    <message>
+      <source>roja</source>
+      <translation>vermella</translation>
+    </message>
+    <message>
+      <source>Eje %1, de %2 a %3, seis números %4.</source>
+      <translation>Eixe %1, de %2 a %3, seis números %4.</translation>
+    </message>
+    <message>
+      <source>Número %1 del eje %2, %3.</source>
+      <translation>Número %1 do eixe %2, %3.</translation>
+    </message>
+    <message>
+      <source>los dos proyectiles se lanzan en el instante final o después</source>
+      <translation>os dous proxectís lánzanse no instante final ou despois</translation>
+    </message>
+    <message>
+      <source>el proyectil %1 se lanza en el instante final o después</source>
+      <translation>o proxectil %1 lánzase no instante final ou despois</translation>
+    </message>
+    <message>
+      <source>el gráfico no tendría ni anchura ni altura</source>
+      <translation>o gráfico non tería nin anchura nin altura</translation>
+    </message>
+    <message>
+      <source>el gráfico no tendría anchura, pues todo está en la misma posición horizontal</source>
+      <translation>o gráfico non tería anchura, pois todo está na mesma posición horizontal</translation>
+    </message>
+    <message>
+      <source>el gráfico no tendría altura, pues todo está a la misma altura</source>
+      <translation>o gráfico non tería altura, pois todo está á mesma altura</translation>
+    </message>
+    <message>
+      <source>los dos proyectiles tienen resistencia del aire y masa 0</source>
+      <translation>os dous proxectís teñen resistencia do aire e masa 0</translation>
+    </message>
+    <message>
+      <source>el proyectil %1 tiene resistencia del aire y masa 0</source>
+      <translation>o proxectil %1 ten resistencia do aire e masa 0</translation>
+    </message>
+    <message>
+      <source>Las flechas arriba y abajo pasan de una curva a otra y a los ejes. Las flechas izquierda y derecha recorren sus puntos y sus números.</source>
+      <translation>As frechas arriba e abaixo pasan dunha curva a outra e aos eixes. As frechas esquerda e dereita percorren os seus puntos e os seus números.</translation>
+    </message>
+    <message>
+      <source>sin resultado todavía</source>
+      <translation>sen resultado aínda</translation>
+    </message>
+    <message>
+      <source>%1 en la pantalla, con un decimal.</source>
+      <translation>%1 na pantalla, cun decimal.</translation>
+    </message>
+    <message>
+      <source>%1 %2</source>
+      <translation>%1 %2</translation>
+    </message>
+    <message>
+      <source>Proyectil %1, %2.</source>
+      <translation>Proxectil %1, %2.</translation>
+    </message>
+    <message>
+      <source>Resultado en el instante final. %1 %2</source>
+      <translation>Resultado no instante final. %1 %2</translation>
+    </message>
+    <message>
+      <source>No se ha dibujado nada, porque %1. La pantalla sigue como estaba.</source>
+      <translation>Non se debuxou nada, porque %1. A pantalla segue como estaba.</translation>
+    </message>
+    <message>
+      <source>Solo se han dibujado los ejes, sin trayectorias, porque %1. La lectura sigue como estaba.</source>
+      <translation>Só se debuxaron os eixes, sen traxectorias, porque %1. A lectura segue como estaba.</translation>
+    </message>
+  </context>
+  <context>
     <name>balvento::ActivityIo</name>
     <message>
       <source>Actividad %1</source>
@@ -238,6 +517,300 @@ Cun FICHEIRO de actividade (*.balvento), abre a pantalla de simulación cos desl
 </source>
       <translation>%1: --interval vai con --table.
 </translation>
+    </message>
+  </context>
+  <context>
+    <name>balvento::Controls</name>
+    <message>
+      <source>Tiempo de lanzamiento del proyectil 1</source>
+      <translation>Tempo de lanzamento do proxectil 1</translation>
+    </message>
+    <message>
+      <source>to en la pantalla, el instante en que sale el proyectil 1.</source>
+      <translation>to na pantalla, o instante en que sae o proxectil 1.</translation>
+    </message>
+    <message>
+      <source>Valor del tiempo de lanzamiento del proyectil 1</source>
+      <translation>Valor do tempo de lanzamento do proxectil 1</translation>
+    </message>
+    <message>
+      <source>Posición horizontal de lanzamiento del proyectil 1</source>
+      <translation>Posición horizontal de lanzamento do proxectil 1</translation>
+    </message>
+    <message>
+      <source>Xo en la pantalla, desde dónde sale a lo largo del eje horizontal.</source>
+      <translation>Xo na pantalla, desde onde sae ao longo do eixe horizontal.</translation>
+    </message>
+    <message>
+      <source>Valor de la posición horizontal de lanzamiento del proyectil 1</source>
+      <translation>Valor da posición horizontal de lanzamento do proxectil 1</translation>
+    </message>
+    <message>
+      <source>Altura de lanzamiento del proyectil 1</source>
+      <translation>Altura de lanzamento do proxectil 1</translation>
+    </message>
+    <message>
+      <source>Yo en la pantalla, la posición vertical desde la que sale.</source>
+      <translation>Yo na pantalla, a posición vertical desde a que sae.</translation>
+    </message>
+    <message>
+      <source>Valor de la altura de lanzamiento del proyectil 1</source>
+      <translation>Valor da altura de lanzamento do proxectil 1</translation>
+    </message>
+    <message>
+      <source>Rapidez de lanzamiento del proyectil 1</source>
+      <translation>Rapidez de lanzamento do proxectil 1</translation>
+    </message>
+    <message>
+      <source>Vo en la pantalla, la rapidez con la que sale.</source>
+      <translation>Vo na pantalla, a rapidez coa que sae.</translation>
+    </message>
+    <message>
+      <source>Valor de la rapidez de lanzamiento del proyectil 1</source>
+      <translation>Valor da rapidez de lanzamento do proxectil 1</translation>
+    </message>
+    <message>
+      <source>Ángulo de lanzamiento del proyectil 1</source>
+      <translation>Ángulo de lanzamento do proxectil 1</translation>
+    </message>
+    <message>
+      <source>Oo en la pantalla, en grados. 0 es horizontal, 90 hacia arriba y -90 hacia abajo.</source>
+      <translation>Oo na pantalla, en graos. 0 é horizontal, 90 cara arriba e -90 cara abaixo.</translation>
+    </message>
+    <message>
+      <source>Valor del ángulo de lanzamiento del proyectil 1</source>
+      <translation>Valor do ángulo de lanzamento do proxectil 1</translation>
+    </message>
+    <message>
+      <source>Tiempo de lanzamiento del proyectil 2</source>
+      <translation>Tempo de lanzamento do proxectil 2</translation>
+    </message>
+    <message>
+      <source>to en la pantalla, el instante en que sale el proyectil 2.</source>
+      <translation>to na pantalla, o instante en que sae o proxectil 2.</translation>
+    </message>
+    <message>
+      <source>Valor del tiempo de lanzamiento del proyectil 2</source>
+      <translation>Valor do tempo de lanzamento do proxectil 2</translation>
+    </message>
+    <message>
+      <source>Posición horizontal de lanzamiento del proyectil 2</source>
+      <translation>Posición horizontal de lanzamento do proxectil 2</translation>
+    </message>
+    <message>
+      <source>Valor de la posición horizontal de lanzamiento del proyectil 2</source>
+      <translation>Valor da posición horizontal de lanzamento do proxectil 2</translation>
+    </message>
+    <message>
+      <source>Altura de lanzamiento del proyectil 2</source>
+      <translation>Altura de lanzamento do proxectil 2</translation>
+    </message>
+    <message>
+      <source>Valor de la altura de lanzamiento del proyectil 2</source>
+      <translation>Valor da altura de lanzamento do proxectil 2</translation>
+    </message>
+    <message>
+      <source>Rapidez de lanzamiento del proyectil 2</source>
+      <translation>Rapidez de lanzamento do proxectil 2</translation>
+    </message>
+    <message>
+      <source>Valor de la rapidez de lanzamiento del proyectil 2</source>
+      <translation>Valor da rapidez de lanzamento do proxectil 2</translation>
+    </message>
+    <message>
+      <source>Ángulo de lanzamiento del proyectil 2</source>
+      <translation>Ángulo de lanzamento do proxectil 2</translation>
+    </message>
+    <message>
+      <source>Valor del ángulo de lanzamiento del proyectil 2</source>
+      <translation>Valor do ángulo de lanzamento do proxectil 2</translation>
+    </message>
+    <message>
+      <source>Masa del proyectil 1</source>
+      <translation>Masa do proxectil 1</translation>
+    </message>
+    <message>
+      <source>m en la pantalla, en la fila del proyectil 1.</source>
+      <translation>m na pantalla, na fila do proxectil 1.</translation>
+    </message>
+    <message>
+      <source>Valor de la masa del proyectil 1</source>
+      <translation>Valor da masa do proxectil 1</translation>
+    </message>
+    <message>
+      <source>Coeficiente de resistencia del aire del proyectil 1</source>
+      <translation>Coeficiente de resistencia do aire do proxectil 1</translation>
+    </message>
+    <message>
+      <source>C1 en la pantalla. 0 es sin resistencia del aire.</source>
+      <translation>C1 na pantalla. 0 é sen resistencia do aire.</translation>
+    </message>
+    <message>
+      <source>Valor del coeficiente de resistencia del aire del proyectil 1</source>
+      <translation>Valor do coeficiente de resistencia do aire do proxectil 1</translation>
+    </message>
+    <message>
+      <source>Coeficiente de resistencia del aire del proyectil 2</source>
+      <translation>Coeficiente de resistencia do aire do proxectil 2</translation>
+    </message>
+    <message>
+      <source>C2 en la pantalla. 0 es sin resistencia del aire.</source>
+      <translation>C2 na pantalla. 0 é sen resistencia do aire.</translation>
+    </message>
+    <message>
+      <source>Valor del coeficiente de resistencia del aire del proyectil 2</source>
+      <translation>Valor do coeficiente de resistencia do aire do proxectil 2</translation>
+    </message>
+    <message>
+      <source>Tiempo final, común a los dos proyectiles</source>
+      <translation>Tempo final, común aos dous proxectís</translation>
+    </message>
+    <message>
+      <source>t en la pantalla, el instante en que termina la simulación y al que se refieren X, Y, V y O.</source>
+      <translation>t na pantalla, o instante en que remata a simulación e ao que se refiren X, Y, V e O.</translation>
+    </message>
+    <message>
+      <source>Valor del tiempo final</source>
+      <translation>Valor do tempo final</translation>
+    </message>
+    <message>
+      <source>Masa del proyectil 2</source>
+      <translation>Masa do proxectil 2</translation>
+    </message>
+    <message>
+      <source>m en la pantalla, en la fila del proyectil 2.</source>
+      <translation>m na pantalla, na fila do proxectil 2.</translation>
+    </message>
+    <message>
+      <source>Valor de la masa del proyectil 2</source>
+      <translation>Valor da masa do proxectil 2</translation>
+    </message>
+    <message>
+      <source>to, tiempo de lanzamiento</source>
+      <translation>to, tempo de lanzamento</translation>
+    </message>
+    <message>
+      <source>Encabeza la columna de los proyectiles 1 y 2.</source>
+      <translation>Encabeza a columna dos proxectís 1 e 2.</translation>
+    </message>
+    <message>
+      <source>Xo, posición horizontal de lanzamiento</source>
+      <translation>Xo, posición horizontal de lanzamento</translation>
+    </message>
+    <message>
+      <source>Yo, altura de lanzamiento</source>
+      <translation>Yo, altura de lanzamento</translation>
+    </message>
+    <message>
+      <source>Vo, rapidez de lanzamiento</source>
+      <translation>Vo, rapidez de lanzamento</translation>
+    </message>
+    <message>
+      <source>Oo, ángulo de lanzamiento, en grados</source>
+      <translation>Oo, ángulo de lanzamento, en graos</translation>
+    </message>
+    <message>
+      <source>Fila del proyectil 1</source>
+      <translation>Fila do proxectil 1</translation>
+    </message>
+    <message>
+      <source>Azul, como su trayectoria.</source>
+      <translation>Azul, coma a súa traxectoria.</translation>
+    </message>
+    <message>
+      <source>Fila del proyectil 2</source>
+      <translation>Fila do proxectil 2</translation>
+    </message>
+    <message>
+      <source>Roja, como su trayectoria.</source>
+      <translation>Vermella, coma a súa traxectoria.</translation>
+    </message>
+    <message>
+      <source>m, masa</source>
+      <translation>m, masa</translation>
+    </message>
+    <message>
+      <source>Encabeza la columna de las masas.</source>
+      <translation>Encabeza a columna das masas.</translation>
+    </message>
+    <message>
+      <source>C1, coeficiente de resistencia del aire del proyectil 1</source>
+      <translation>C1, coeficiente de resistencia do aire do proxectil 1</translation>
+    </message>
+    <message>
+      <source>Encabeza el control de debajo.</source>
+      <translation>Encabeza o control de debaixo.</translation>
+    </message>
+    <message>
+      <source>C2, coeficiente de resistencia del aire del proyectil 2</source>
+      <translation>C2, coeficiente de resistencia do aire do proxectil 2</translation>
+    </message>
+    <message>
+      <source>t, tiempo final, común a los dos proyectiles</source>
+      <translation>t, tempo final, común aos dous proxectís</translation>
+    </message>
+    <message>
+      <source>Fila de la masa y la resistencia del proyectil 1</source>
+      <translation>Fila da masa e a resistencia do proxectil 1</translation>
+    </message>
+    <message>
+      <source>En ella están también C2 y t.</source>
+      <translation>Nela están tamén C2 e t.</translation>
+    </message>
+    <message>
+      <source>Fila de la masa del proyectil 2</source>
+      <translation>Fila da masa do proxectil 2</translation>
+    </message>
+    <message>
+      <source>Columna del proyectil 1</source>
+      <translation>Columna do proxectil 1</translation>
+    </message>
+    <message>
+      <source>Columna del proyectil 2</source>
+      <translation>Columna do proxectil 2</translation>
+    </message>
+    <message>
+      <source>Fila de la posición horizontal</source>
+      <translation>Fila da posición horizontal</translation>
+    </message>
+    <message>
+      <source>X en la pantalla.</source>
+      <translation>X na pantalla.</translation>
+    </message>
+    <message>
+      <source>Fila de la altura</source>
+      <translation>Fila da altura</translation>
+    </message>
+    <message>
+      <source>Y en la pantalla.</source>
+      <translation>Y na pantalla.</translation>
+    </message>
+    <message>
+      <source>Fila de la rapidez</source>
+      <translation>Fila da rapidez</translation>
+    </message>
+    <message>
+      <source>V en la pantalla.</source>
+      <translation>V na pantalla.</translation>
+    </message>
+    <message>
+      <source>Fila de la dirección del movimiento</source>
+      <translation>Fila da dirección do movemento</translation>
+    </message>
+    <message>
+      <source>O en la pantalla, en grados.</source>
+      <translation>O na pantalla, en graos.</translation>
+    </message>
+  </context>
+  <context>
+    <name>balvento::Form1</name>
+    <message>
+      <source>Aceptar</source>
+      <translation>Aceptar</translation>
+    </message>
+    <message>
+      <source>Regresar</source>
+      <translation>Volver</translation>
     </message>
   </context>
   <context>

@@ -181,11 +181,9 @@ QString plotEmpty()
     return QCoreApplication::translate("balvento::AccessibleTexts", "Vacío hasta que Aceptar dibuja en él.");
 }
 
-const QString& noResultYet()
+QString noResultYet()
 {
-    static const QString words =
-        QCoreApplication::translate("balvento::AccessibleTexts", "Todavía no hay resultado. Aceptar lo calcula.");
-    return words;
+    return QCoreApplication::translate("balvento::AccessibleTexts", "Todavía no hay resultado. Aceptar lo calcula.");
 }
 
 // The words of a value box, by what it shows.

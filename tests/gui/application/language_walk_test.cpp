@@ -43,11 +43,27 @@ const QStringList kSameEverywhere{
     "Balvento", " Balvento", "Corvanel", "Tesmorel",
 };
 
-// Words a language writes as Spanish does.
+// Words a language writes as Spanish does: a text made of these alone (and of
+// the symbols and names) may read the same in both.
 const QMap<QString, QStringList> kSharedWords{
-    {"ca", {"Continuar"}},
-    {"gl", {"Aceptar", "Continuar"}},
+    {"ca", {"Continuar", "Copiar", "Emblema", "de", "El", "programa"}},
+    {"eu", {"masa"}},
+    {"gl",
+     {"Aceptar", "Continuar", "Copiar", "Intervalo", "entre", "filas", "Pantalla", "de", "simulación", "título", "Paso",
+      "anterior", "masa", "instante", "suceso", "Emblema"}},
 };
+
+// Whether every word of a text is a symbol, a name or a word the language
+// shares with Spanish.
+bool sharedWithSpanish(const QString& text, const QString& language)
+{
+    static const QRegularExpression word(QStringLiteral("\\p{L}[\\p{L}\\d]*"));
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QString found = it.next().captured();
+        if (!kSameEverywhere.contains(found) && !kSharedWords.value(language).contains(found)) return false;
+    }
+    return true;
+}
 
 // A number, a list of numbers, a sign, or seconds ("0,5 s"): no words.
 bool wordless(const QString& text)
@@ -179,7 +195,7 @@ private slots:
         for (auto it = shown.begin(); it != shown.end(); ++it) {
             const QString& text = it.value();
             if (text != spanish_.value(it.key()) || wordless(text) || kSameEverywhere.contains(text)
-                || kSharedWords.value(language).contains(text))
+                || sharedWithSpanish(text, language))
                 continue;
             left << it.key() + ": " + text;
         }
