@@ -23,6 +23,10 @@ install(FILES "${BALVENTO_DESKTOP_FILE}" "${BALVENTO_GUIDE_DESKTOP_FILE}"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${BALVENTO_METAINFO_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 
+# The guide's activities, which the program's menu "Actividades de la guía"
+# opens: it looks for them in ../share/balvento/actividades from its own folder.
+install(FILES ${BALVENTO_ACTIVITY_FILES} DESTINATION "${CMAKE_INSTALL_DATADIR}/balvento/actividades")
+
 set(_balvento_hicolor "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
 install(FILES "${BALVENTO_ICON_SVG}"
         DESTINATION "${_balvento_hicolor}/scalable/apps"

@@ -12,6 +12,10 @@ if(TARGET balvento)
   install(FILES "${PROJECT_BINARY_DIR}/src/gui/artwork/icons/balvento-64.png" DESTINATION . RENAME balvento.png)
 endif()
 
+# The guide's activities as files to download and open elsewhere; the
+# program carries its own copies (balvento_activities_beside).
+install(FILES ${BALVENTO_ACTIVITY_FILES} DESTINATION actividades)
+
 # The program's licence, and Debian's copyright files of what is built in.
 install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION . RENAME LICENSE.txt)
 foreach(_package IN ITEMS libqt6core6 emscripten)

@@ -21,6 +21,10 @@ if(TARGET balvento)
   install(FILES "${BALVENTO_QTBASE_ES}" DESTINATION .)
 endif()
 
+# The guide's activities, which the program's menu "Actividades de la guía"
+# opens, in a folder beside the program, where it looks for them.
+install(FILES ${BALVENTO_ACTIVITY_FILES} DESTINATION actividades)
+
 # The program's licence, and Debian's copyright files of what ships with it.
 install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION . RENAME LICENSE.txt)
 foreach(_package IN ITEMS libqt6core6 gcc-mingw-w64-x86-64-posix-runtime mingw-w64-x86-64-dev)

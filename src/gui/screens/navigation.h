@@ -39,6 +39,10 @@ public:
     // Null while the simulation screen is not built.
     Form1* simulationScreen() const noexcept { return form1_; }
 
+protected:
+    // A file dropped on the title screen opens on the simulation screen.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void continueToSimulation();
     void returnToTitle();

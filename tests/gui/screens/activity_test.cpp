@@ -16,17 +16,22 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include "gui/accessibility/readout_group.h"
 #include "gui/application/accessible_interfaces.h"
+#include "gui/application/command_line.h"
 #include "gui/gui_support.h"
 #include "gui/screens/activity_commands.h"
 #include "gui/screens/form1.h"
+#include "gui/screens/form2.h"
+#include "gui/screens/navigation.h"
 
 using balvento::Form1;
 using balvento::testing::child;
@@ -392,6 +397,53 @@ private slots:
                      {QStringLiteral("El enlace no trae una actividad válida; los deslizadores siguen como estaban."),
                       QStringLiteral("Parte 1 del enlace: Vo1 va de 0 a 100; no puede valer «400».")}));
         QCOMPARE(child<QScrollBar>(screen_.get(), "HScroll7")->value(), 40);
+    }
+
+    // balvento FILE: straight to the simulation screen with the file's
+    // sliders; "Regresar" leads to the title screen.
+    void aFileAtStartGoesStraightToTheSimulation()
+    {
+        const QString path = writeText(dir_, QStringLiteral("inicio.balvento"), "Vo2 = 55\nt = 9\n");
+        const balvento::CommandLine line = balvento::readCommandLine({QStringLiteral("balvento"), path});
+        QCOMPARE(line.activityFile, path);
+        QCOMPARE(balvento::readCommandLine({QStringLiteral("balvento")}).activityFile, QString());
+        balvento::Navigation navigation([](int) {});
+        navigation.startWith(
+            [&line](balvento::ActivityCommands& activities) { activities.openFile(line.activityFile); });
+        Form1* simulation = navigation.simulationScreen();
+        QVERIFY(simulation != nullptr && simulation->isVisible());
+        QVERIFY(!navigation.titleScreen().isVisible());
+        QCOMPARE(shownValues(*simulation), expectedValues({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 55, 0, 0, 0, 9}));
+        QCOMPARE(toldBy(*simulation), QStringLiteral("Actividad «inicio.balvento»."));
+        child<QPushButton>(simulation, "Command4")->click();
+        QVERIFY(navigation.titleScreen().isVisible());
+        QVERIFY(!simulation->isVisible());
+    }
+
+    // A file dragged from the file manager onto either screen.
+    void aDroppedFileOpens()
+    {
+        const QString path = writeText(dir_, QStringLiteral("soltada.balvento"), "Oo1 = -45\n");
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent entered(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(screen_.get(), &entered);
+        QVERIFY(entered.isAccepted());
+        QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(screen_.get(), &dropped);
+        QCOMPARE(child<QScrollBar>(screen_.get(), "HScroll9")->value(), -45);
+
+        balvento::Navigation navigation([](int) {});
+        navigation.start();
+        QDragEnterEvent enteredTitle(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&navigation.titleScreen(), &enteredTitle);
+        QVERIFY(enteredTitle.isAccepted());
+        QDropEvent onTitle(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&navigation.titleScreen(), &onTitle);
+        Form1* simulation = navigation.simulationScreen();
+        QVERIFY(simulation != nullptr && simulation->isVisible());
+        QVERIFY(!navigation.titleScreen().isVisible());
+        QCOMPARE(child<QScrollBar>(simulation, "HScroll9")->value(), -45);
     }
 
 private:
