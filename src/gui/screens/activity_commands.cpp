@@ -23,10 +23,12 @@ namespace {
 // What a saved activity is called until the user names it.
 const QString kDefaultFileName = QStringLiteral("actividad.balvento");
 
+#ifndef Q_OS_WASM
 QString documentsFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
+#endif
 
 // The page's address without its fragment; empty outside a page.
 QString pageAddress()
