@@ -233,7 +233,8 @@ def check_activities(url, work):
         menu = settled(driver)
         menu.save(os.path.join(work, "activity-menu.png"))
         words = read_text(menu.crop((origin[0] + 120, origin[1] + 120, origin[0] + 520, origin[1] + 420)))
-        check(all(item in words for item in ("Actividades de la guía", "Abrir actividad", "Guardar actividad",
+        # (tesseract may read "guía" without its accent)
+        check(all(item in words for item in ("Actividades de la gu", "Abrir actividad", "Guardar actividad",
                                              "Copiar enlace")), f"the context menu's items ({words!r})")
         press(driver, Keys.ESCAPE)
         settled(driver)
@@ -252,7 +253,8 @@ def check_activities(url, work):
             HTMLInputElement.prototype.click = function () {
                 if (this.type !== 'file') click.call(this);
             };""")
-        press(driver, Keys.CONTROL + "o")
+        ActionChains(driver).key_down(Keys.CONTROL).send_keys("o").key_up(Keys.CONTROL).perform()
+        time.sleep(0.3)
         picker = driver.find_elements(By.ID, "selector-de-archivos")
         if not check(picker, "Ctrl+O opens the browser's file picker"):
             return

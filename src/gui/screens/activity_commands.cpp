@@ -48,8 +48,9 @@ void showMessage(QWidget& window, QMessageBox::Icon icon, const QString& text, c
     box->setInformativeText(details);
     box->setAttribute(Qt::WA_DeleteOnClose);
     // Over the screen, without a loop of its own: the page has only one.
+    // Shown at its own size: show() would fill a page.
     box->setWindowModality(Qt::WindowModal);
-    box->open();
+    box->setVisible(true);
 }
 
 }  // namespace

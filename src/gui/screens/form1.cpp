@@ -264,7 +264,13 @@ void Form1::keyPressEvent(QKeyEvent* event)
 void Form1::contextMenuEvent(QContextMenuEvent* event)
 {
     if (event->reason() == QContextMenuEvent::Mouse) {
+#ifdef Q_OS_WASM
+        // A page shows the menu a right click opens only from a loop of its
+        // own, as a slider's (emscripten's Asyncify).
+        menu_->exec(event->globalPos());
+#else
         menu_->popup(event->globalPos());
+#endif
     } else {
         popUpFromKeyboard(*menu_, *this);
     }

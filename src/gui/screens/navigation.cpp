@@ -81,6 +81,7 @@ void Navigation::startWith(const std::function<void(ActivityCommands&)>& open)
 
 void Navigation::openActivity(const std::function<void(ActivityCommands&)>& open)
 {
+    if (ended_) return;
     continueToSimulation();
     open(form1_->activities());
 }
@@ -116,6 +117,7 @@ void Navigation::endProgram()
 {
     // Straight away: neither window is asked to close, and no hidden window
     // stays behind.
+    ended_ = true;
     delete form1_.data();
     form2_->hide();
     endProgram_(0);
