@@ -167,6 +167,7 @@ def press(driver, *keys):
 # them: the same run as KEYS.
 LINK = "titulo=Enlace+de+prueba&Vo1=50&Oo1=45&Vo2=40&Oo2=60&m1=10&C1=3&t=8"
 # The first step of the guide's activity 2, as docs/actividades.txt gives it.
+ACTIVITY_1 = ["HScroll7=40", "HScroll9=30", "HScroll8=40", "HScroll10=60", "HScroll14=8"]
 ACTIVITY_2 = ["HScroll7=30", "HScroll9=45", "HScroll8=30", "HScroll10=45", "HScroll12=2", "HScroll15=1",
               "HScroll14=5"]
 
@@ -195,7 +196,7 @@ def check_activities(url, work):
     browser's file picker, and the file chosen sets the sliders. The context
     menu offers the guide's activities and "Copiar enlace"."""
     plots = {}
-    for name, settings in (("link", SETTINGS), ("activity-2", ACTIVITY_2)):
+    for name, settings in (("link", SETTINGS), ("activity-1", ACTIVITY_1), ("activity-2", ACTIVITY_2)):
         plots[name] = os.path.join(work, f"expected-{name}.png")
         subprocess.run([EXPECTED_RUN, plots[name]] + settings, capture_output=True, check=True)
         plots[name] = Image.open(plots[name]).convert("RGB")
@@ -236,8 +237,13 @@ def check_activities(url, work):
         # (tesseract may read "guía" without its accent)
         check(all(item in words for item in ("Actividades de la gu", "Abrir actividad", "Guardar actividad",
                                              "Copiar enlace")), f"the context menu's items ({words!r})")
-        press(driver, Keys.ESCAPE)
+        # The guide's second activity, from the menu's first item.
+        press(driver, Keys.DOWN, Keys.RIGHT, Keys.DOWN, Keys.ENTER)
         settled(driver)
+        press(driver, Keys.ENTER)
+        built_in = settled(driver)
+        built_in.save(os.path.join(work, "built-in-run.png"))
+        check(same_traces(built_in, plots["activity-2"])[0], "the guide's activity 2 opens from the menu")
 
         # Ctrl+O: the page's file picker, kept in the page to be given a file.
         driver.execute_script("""
@@ -259,12 +265,12 @@ def check_activities(url, work):
         if not check(picker, "Ctrl+O opens the browser's file picker"):
             return
         check(".balvento" in (picker[0].get_attribute("accept") or ""), "the picker offers activities")
-        picker[0].send_keys(os.path.abspath(os.path.join(FOLDER, "actividades", "actividad-2-resistencia.balvento")))
+        picker[0].send_keys(os.path.abspath(os.path.join(FOLDER, "actividades", "actividad-1-alcance.balvento")))
         settled(driver)
         press(driver, Keys.ENTER)
         chosen = settled(driver)
         chosen.save(os.path.join(work, "picked-run.png"))
-        check(same_traces(chosen, plots["activity-2"])[0], "the file picked sets the sliders of its first step")
+        check(same_traces(chosen, plots["activity-1"])[0], "the file picked sets the sliders of its first step")
     finally:
         driver.quit()
         shutil.rmtree(profile, ignore_errors=True)
