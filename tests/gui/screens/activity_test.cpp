@@ -8,11 +8,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -444,6 +446,20 @@ private slots:
         QVERIFY(simulation != nullptr && simulation->isVisible());
         QVERIFY(!navigation.titleScreen().isVisible());
         QCOMPARE(child<QScrollBar>(simulation, "HScroll9")->value(), -45);
+    }
+
+    // "Copiar enlace": the sliders in a link's fragment (the page's address
+    // before it, in a page), which opens to the same sliders.
+    void theLinkCopiedOpensToTheSameSliders()
+    {
+        setBySlider(*screen_, settingValues());
+        screen_->activities().copyLink();
+        const QString link = QGuiApplication::clipboard()->text();
+        QVERIFY2(link.startsWith(QLatin1Char('#')) && link.contains(QStringLiteral("Xo1=-35")), qPrintable(link));
+        Form1 other;
+        QVERIFY(other.activities().openLink(link.toUtf8()));
+        QCOMPARE(shownValues(other), expectedValues(settingValues()));
+        QCOMPARE(toldBy(*screen_), QStringLiteral("Enlace de la actividad copiado."));
     }
 
 private:
