@@ -12,6 +12,8 @@
 
 #include "gui/gui_support.h"
 #include "gui/screens/form1.h"
+#include "gui/screens/result_commands.h"
+#include "gui/table/table_window.h"
 #include "gui/widgets/plot_surface.h"
 #include "run/run.h"
 #include "support/ratio_main.h"
@@ -158,8 +160,52 @@ void Click(benchmark::State& state)
 }
 BENCHMARK(Click)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 
+// Ctrl+T after a run, as a student presses it, until the table's cells have
+// been painted: the window made (its first opening, the slowest), the core's
+// table of the run and its texts, the columns sized to their contents, the
+// window shown and its view painted. The window is deleted again, untimed,
+// so that each press makes it anew.
+void TableWindowShown(benchmark::State& state)
+{
+    application();
+    const RunInputs inputs = representativeInputs();
+    Form1 form;
+    setSliders(form, inputs);
+    form.show();
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form)) {
+        state.SkipWithError("the simulation screen was never active");
+        return;
+    }
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    PaintCounter painted;
+    for (auto _ : state) {
+        painted.count = 0;
+        QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
+        TableWindow* window = form.results().tableWindow();
+        if (window == nullptr) {
+            state.SkipWithError("Ctrl+T opened no table");
+            break;
+        }
+        window->view().viewport()->installEventFilter(&painted);
+        if (!awaitPaint(painted, 0)) {
+            state.SkipWithError("the table was never painted");
+            break;
+        }
+        state.PauseTiming();
+        delete window;
+        QCoreApplication::processEvents();
+        form.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form)) state.SkipWithError("the simulation screen lost the focus");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(TableWindowShown)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+
 const RegisterRatio rasterRunGoal("RasterRun", "Floor", 2.5);
 const RegisterRatio clickGoal("Click", "Floor", 4.0);
+// 100 ms, against the floor's 350 us on the machine of bench/README.md.
+const RegisterRatio tableGoal("TableWindowShown", "Floor", 285.0);
 
 }  // namespace
 }  // namespace balvento::bench

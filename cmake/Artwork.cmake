@@ -16,3 +16,16 @@ function(balvento_render_svg svg png width height)
     COMMENT "Rendering ${png}"
     VERBATIM)
 endfunction()
+
+# The program's icon, and the activity files' icon made from it: a sheet of
+# paper that carries the program's icon (cmake/FileTypeIcon.cmake).
+set(BALVENTO_ICON_SVG "${PROJECT_SOURCE_DIR}/data/icons/balvento.svg")
+set(BALVENTO_FILE_TYPE_ICON_SVG "${PROJECT_BINARY_DIR}/icons/file-type.svg")
+add_custom_command(
+  OUTPUT "${BALVENTO_FILE_TYPE_ICON_SVG}"
+  COMMAND "${CMAKE_COMMAND}" -DICON=${BALVENTO_ICON_SVG} -DOUTPUT=${BALVENTO_FILE_TYPE_ICON_SVG}
+          -P "${CMAKE_CURRENT_LIST_DIR}/FileTypeIcon.cmake"
+  DEPENDS "${BALVENTO_ICON_SVG}" "${CMAKE_CURRENT_LIST_DIR}/FileTypeIcon.cmake"
+  COMMENT "Making the activity files' icon"
+  VERBATIM)
+add_custom_target(balvento_file_type_icon ALL DEPENDS "${BALVENTO_FILE_TYPE_ICON_SVG}")

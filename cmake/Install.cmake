@@ -1,6 +1,7 @@
 # What `cmake --install` puts on a machine: the program, its menu entry, its
-# AppStream metainfo, its icon in the hicolor theme, its man page and the
-# teachers' guide, as Markdown and as HTML with a menu entry of its own.
+# AppStream metainfo, its icon in the hicolor theme, the activity files' MIME
+# type and icon, its man page and the teachers' guide, as Markdown and as HTML
+# with a menu entry of its own.
 include(GNUInstallDirs)
 
 # The one desktop id. The desktop entry, the metainfo and the icons are all
@@ -10,7 +11,7 @@ set(BALVENTO_APP_ID "es.tesmorel.Balvento")
 set(BALVENTO_DESKTOP_FILE "${PROJECT_SOURCE_DIR}/data/${BALVENTO_APP_ID}.desktop")
 set(BALVENTO_GUIDE_DESKTOP_FILE "${PROJECT_SOURCE_DIR}/data/${BALVENTO_APP_ID}.Guia.desktop")
 set(BALVENTO_METAINFO_FILE "${PROJECT_SOURCE_DIR}/data/${BALVENTO_APP_ID}.metainfo.xml")
-set(BALVENTO_ICON_SVG "${PROJECT_SOURCE_DIR}/data/icons/balvento.svg")
+set(BALVENTO_MIME_FILE "${PROJECT_SOURCE_DIR}/data/${BALVENTO_APP_ID}.mime.xml")
 set(BALVENTO_ICON_SIZES 32 64 128)
 
 if(TARGET balvento)
@@ -22,6 +23,11 @@ install(PROGRAMS "${PROJECT_SOURCE_DIR}/data/balvento-guia" DESTINATION "${CMAKE
 install(FILES "${BALVENTO_DESKTOP_FILE}" "${BALVENTO_GUIDE_DESKTOP_FILE}"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${BALVENTO_METAINFO_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+# The activity files' type (application/x-balvento, *.balvento), which the
+# desktop entry opens; Debian's shared-mime-info rebuilds its database from
+# this folder by a trigger, a plain install needs update-mime-database.
+install(FILES "${BALVENTO_MIME_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages"
+        RENAME "${BALVENTO_APP_ID}.xml")
 
 # The guide's activities, which the program's menu "Actividades de la guía"
 # opens: it looks for them in ../share/balvento/actividades from its own folder.
@@ -32,14 +38,24 @@ install(FILES "${BALVENTO_ICON_SVG}"
         DESTINATION "${_balvento_hicolor}/scalable/apps"
         RENAME "${BALVENTO_APP_ID}.svg")
 
+# The activity files' icon, under the name desktops look for by the MIME
+# type (application/x-balvento), made from the program's icon.
+set(BALVENTO_FILE_TYPE_ICON_NAME "application-x-balvento")
+install(FILES "${BALVENTO_FILE_TYPE_ICON_SVG}"
+        DESTINATION "${_balvento_hicolor}/scalable/mimetypes"
+        RENAME "${BALVENTO_FILE_TYPE_ICON_NAME}.svg")
+
 # Fixed-size PNGs for the desktops and icon caches that do not read SVG,
-# rendered from the one SVG at build time.
+# rendered from the SVGs at build time.
 set(_balvento_pngs)
 foreach(size IN LISTS BALVENTO_ICON_SIZES)
   set(_png "${PROJECT_BINARY_DIR}/icons/${size}x${size}/${BALVENTO_APP_ID}.png")
   balvento_render_svg("${BALVENTO_ICON_SVG}" "${_png}" ${size} ${size})
   install(FILES "${_png}" DESTINATION "${_balvento_hicolor}/${size}x${size}/apps")
-  list(APPEND _balvento_pngs "${_png}")
+  set(_file_type_png "${PROJECT_BINARY_DIR}/icons/${size}x${size}/${BALVENTO_FILE_TYPE_ICON_NAME}.png")
+  balvento_render_svg("${BALVENTO_FILE_TYPE_ICON_SVG}" "${_file_type_png}" ${size} ${size})
+  install(FILES "${_file_type_png}" DESTINATION "${_balvento_hicolor}/${size}x${size}/mimetypes")
+  list(APPEND _balvento_pngs "${_png}" "${_file_type_png}")
 endforeach()
 add_custom_target(balvento_icons ALL DEPENDS ${_balvento_pngs})
 

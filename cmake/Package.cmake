@@ -35,11 +35,13 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # The libraries come from dpkg-shlibdeps. It cannot see what Qt loads at run
 # time or what the screens assume, so those are named here and merged in:
-# the Arial-compatible fonts the captions are laid out with and Qt's own
-# Spanish texts (standard dialogs and buttons). The window icon and the
+# a sans-serif font for "Sans Serif" (DejaVu Sans, the layout's reference:
+# without one, fontconfig gives a minimal system Liberation Mono), the
+# Arial-compatible fonts the captions are laid out with and Qt's own Spanish
+# texts (standard dialogs and buttons). The window icon and the
 # emblem are PNG resources inside the program, so no SVG module is needed.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation2, qt6-translations-l10n")
 # Qt reaches Wayland through XWayland without it, natively with it; the
 # guide's menu entry opens the guide in the browser with xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")

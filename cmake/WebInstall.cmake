@@ -16,8 +16,10 @@ endif()
 # program carries its own copies (balvento_activities_beside).
 install(FILES ${BALVENTO_ACTIVITY_FILES} DESTINATION actividades)
 
-# The program's licence, and Debian's copyright files of what is built in.
+# The program's licence, and Debian's copyright files of what is built in:
+# Qt (with the DejaVu fonts it brings), emscripten's run-time, Liberation
+# Sans and Qt's Spanish texts (cmake/Web.cmake).
 install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION . RENAME LICENSE.txt)
-foreach(_package IN ITEMS libqt6core6 emscripten)
+foreach(_package IN ITEMS libqt6core6 emscripten fonts-liberation2 qt6-translations-l10n)
   install(FILES "/usr/share/doc/${_package}/copyright" DESTINATION licencias RENAME ${_package}.txt)
 endforeach()

@@ -52,6 +52,40 @@ add_custom_command(
 
 add_custom_target(balvento_windows_icon DEPENDS "${BALVENTO_WINDOWS_ICON}")
 
+# The activity files' icon (cmake/Artwork.cmake), which Explorer shows for a
+# .balvento file, at the same sizes; installed beside the program.
+set(_file_type_pngs)
+foreach(side IN ITEMS 16 24 32 48 64 128 256)
+  balvento_render_svg("${BALVENTO_FILE_TYPE_ICON_SVG}" "${_icon_dir}/activity-${side}.png" ${side} ${side})
+  list(APPEND _file_type_pngs "${_icon_dir}/activity-${side}.png")
+endforeach()
+list(POP_BACK _file_type_pngs _file_type_256)
+set(BALVENTO_WINDOWS_FILE_TYPE_ICON "${_icon_dir}/actividad.ico")
+add_custom_command(
+  OUTPUT "${BALVENTO_WINDOWS_FILE_TYPE_ICON}"
+  COMMAND "${BALVENTO_ICOTOOL}" --create --output "${BALVENTO_WINDOWS_FILE_TYPE_ICON}" ${_file_type_pngs}
+          "--raw=${_file_type_256}"
+  DEPENDS ${_file_type_pngs} "${_file_type_256}"
+  COMMENT "Making the activity files' Windows icon"
+  VERBATIM)
+add_custom_target(balvento_windows_file_type_icon ALL DEPENDS "${BALVENTO_WINDOWS_FILE_TYPE_ICON}")
+
+# The installer's own picture, on its first and last pages: the title
+# screen's emblem on the icon's sky, at the size NSIS's wizard pages show
+# (164 x 314 pixels), as the 24-bit BMP they read.
+find_program(BALVENTO_CONVERT convert REQUIRED)
+set(_wizard_emblem "${_icon_dir}/wizard-emblem.png")
+balvento_render_svg("${PROJECT_SOURCE_DIR}/data/emblem.svg" "${_wizard_emblem}" 148 130)
+set(BALVENTO_WIZARD_BITMAP "${_icon_dir}/wizard.bmp")
+add_custom_command(
+  OUTPUT "${BALVENTO_WIZARD_BITMAP}"
+  COMMAND "${BALVENTO_CONVERT}" -size 164x314 "xc:#e4ecf4" "${_wizard_emblem}" -geometry +8+60 -composite
+          -alpha off -type TrueColor "BMP3:${BALVENTO_WIZARD_BITMAP}"
+  DEPENDS "${_wizard_emblem}"
+  COMMENT "Making the installer's picture"
+  VERBATIM)
+add_custom_target(balvento_wizard_bitmap ALL DEPENDS "${BALVENTO_WIZARD_BITMAP}")
+
 # The version resource (Explorer's Details tab) and the icon. The installer
 # carries the same copyright.
 set(BALVENTO_COPYRIGHT "© 2026 Tesmorel. Licencia GPL 3 o posterior.")

@@ -25,9 +25,14 @@ endif()
 # opens, in a folder beside the program, where it looks for them.
 install(FILES ${BALVENTO_ACTIVITY_FILES} DESTINATION actividades)
 
-# The program's licence, and Debian's copyright files of what ships with it.
+# The activity files' icon, which the installer's association of .balvento names.
+set(CPACK_BALVENTO_FILE_TYPE_ICON "actividad.ico")
+install(FILES "${BALVENTO_WINDOWS_FILE_TYPE_ICON}" DESTINATION .)
+
+# The program's licence, and Debian's copyright files of what ships with it
+# (Qt, the MinGW run-time, Qt's Spanish texts).
 install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION . RENAME LICENSE.txt)
-foreach(_package IN ITEMS libqt6core6 gcc-mingw-w64-x86-64-posix-runtime mingw-w64-x86-64-dev)
+foreach(_package IN ITEMS libqt6core6 gcc-mingw-w64-x86-64-posix-runtime mingw-w64-x86-64-dev qt6-translations-l10n)
   install(FILES "/usr/share/doc/${_package}/copyright" DESTINATION licencias RENAME ${_package}.txt)
 endforeach()
 
@@ -49,7 +54,11 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME "balvento.exe")
 set(CPACK_NSIS_MUI_ICON "${BALVENTO_WINDOWS_ICON}")
 set(CPACK_NSIS_MUI_UNIICON "${BALVENTO_WINDOWS_ICON}")
 set(CPACK_NSIS_UNINSTALL_NAME "desinstalar")
-set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+# Each file compressed alone: a solid archive is unpacked whole before the
+# first page, behind NSIS's English "unpacking data" window (some 15 s on a
+# busy machine); file by file it is unpacked on the Spanish progress page.
+set(CPACK_NSIS_COMPRESSOR "lzma")
+set(CPACK_BALVENTO_WIZARD_BITMAP "${BALVENTO_WIZARD_BITMAP}")
 # The Start-menu entries' tip and the installer's own version information.
 set(CPACK_BALVENTO_DESCRIPTION "${PROJECT_DESCRIPTION}")
 set(CPACK_BALVENTO_COPYRIGHT "${BALVENTO_COPYRIGHT}")

@@ -7,11 +7,15 @@ machine (scripts/serve-web, which sends the .gz copies):
 For each run, a fresh headless Chromium (tests/web/chromium.py) opens the page
 and the time from navigation to the title screen shown is taken: the page's
 own mark when the program starts ("balvento-abierto"), and the first
-screenshot that shows the title window, centred. N runs (default
-5) at full speed, then N with the CPU slowed four times (the DevTools
-protocol's Emulation.setCPUThrottlingRate). Also the bytes the page loads, as
-sent (gzip) and as stored. Goal: the title screen within 2 s slowed four
-times. Not a test: a missed goal is reported, not failed.
+screenshot that shows the title window, centred. Beside it, the floor: in the
+same fresh browser, at the same speed, what no page can do without, fetching
+balvento.wasm from the same server and compiling it
+(WebAssembly.compileStreaming, as the loader does), from a page of the
+folder's that loads nothing else; the title screen is told as a ratio to it
+too. N runs (default 5) at full speed, then N with the CPU slowed four times
+(the DevTools protocol's Emulation.setCPUThrottlingRate). Also the bytes the
+page loads, as sent (gzip) and as stored. Goal: the title screen within 2 s
+slowed four times. Not a test: a missed goal is reported, not failed.
 """
 import argparse
 import glob
@@ -69,6 +73,26 @@ def one_load(url, slowdown):
         shutil.rmtree(profile, ignore_errors=True)
 
 
+def one_floor(url, slowdown):
+    """Seconds to fetch and compile balvento.wasm alone, in a fresh browser."""
+    profile = profile_folder()
+    driver = browser(profile)
+    try:
+        if slowdown > 1:
+            driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": slowdown})
+        # A page of the folder's that runs nothing: its licence, as text.
+        driver.get(url + "LICENSE.txt")
+        driver.set_script_timeout(60)
+        return driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const start = performance.now();
+            WebAssembly.compileStreaming(fetch("balvento.wasm"))
+                .then(() => done((performance.now() - start) / 1000), e => done(-1));""")
+    finally:
+        driver.quit()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("folder", nargs="?")
@@ -80,14 +104,18 @@ def main():
     try:
         resources = None
         for slowdown in (1, 4):
-            shown, started = [], []
+            shown, started, floor = [], [], []
             for _ in range(args.runs):
                 s, r, resources = one_load(url, slowdown)
                 shown.append(s)
                 started.append(r)
+                floor.append(one_floor(url, slowdown))
             print(f"CPU / {slowdown}: title screen shown {statistics.median(shown):.2f} s median "
                   f"({min(shown):.2f} to {max(shown):.2f}), program started {statistics.median(started):.2f} s, "
                   f"{args.runs} runs")
+            print(f"CPU / {slowdown}: the floor, balvento.wasm fetched and compiled alone, "
+                  f"{statistics.median(floor):.2f} s median ({min(floor):.2f} to {max(floor):.2f}); "
+                  f"the title screen at {statistics.median(shown) / statistics.median(floor):.2f}x it")
             if slowdown == 4:
                 met = "met" if statistics.median(shown) <= GOAL_SLOWED else "missed"
                 print(f"goal: title screen within {GOAL_SLOWED:.1f} s with the CPU slowed 4 times: {met}")

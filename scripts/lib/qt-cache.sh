@@ -12,6 +12,52 @@
 
 qt_cache_keep=3
 
+# Jobs for Qt's and GoogleTest's builds: BALVENTO_JOBS, else every processor
+# the script may run on (nproc follows taskset).
+qt_cache_jobs=${BALVENTO_JOBS:-$(nproc)}
+
+# What both cross builds leave out of Qt (cmake arguments), each script adding
+# what is its target's own. Balvento uses Core, Gui and Widgets only; what
+# stays is what the program and the work planned for it need: the command
+# line parser, translations with Qt's own .qm files, QSaveFile, settings, the
+# clipboard, drag and drop with QMimeData and the MIME database, PNG images,
+# rich text in labels and message boxes, and among the widgets menus and
+# context menus, the main window with its menu, tool and status bars, message
+# boxes, file dialogs, item views (list, table, tree, header) with their
+# models, "What's This?" help, text edits and the other dialogs' plain parts.
+qt_cache_left_out=(
+  # Modules.
+  -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF -DFEATURE_testlib=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+  # Core: locale data comes with Qt itself; no inter-process memory or
+  # semaphores, no models that only transpose or concatenate, two calendars.
+  -DFEATURE_icu=OFF -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF
+  -DFEATURE_transposeproxymodel=OFF -DFEATURE_concatenatetablesproxymodel=OFF
+  -DFEATURE_jalalicalendar=OFF -DFEATURE_islamiccivilcalendar=OFF
+  # Gui: image formats other than PNG, BMP (the Windows clipboard's) and XPM
+  # (some of the styles' pixmaps); PDF, QPicture, QMovie; Markdown and ODF;
+  # undo stacks, tray icons, session management, tablets.
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
+  -DFEATURE_pdf=OFF -DFEATURE_picture=OFF -DFEATURE_movie=OFF
+  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF
+  -DFEATURE_undocommand=OFF -DFEATURE_systemtrayicon=OFF -DFEATURE_sessionmanager=OFF -DFEATURE_tabletevent=OFF
+  # Widgets: the graphics view and its effects, style sheets, MDI and dock
+  # windows, the widgets and dialogs of calendars, dates, colours, fonts, key
+  # sequences, wizards, splash screens, dials and LCD numbers, kinetic
+  # scrolling, and the item widgets that keep their own items (QTreeWidget,
+  # QTableWidget: the views with a model stay).
+  -DFEATURE_graphicsview=OFF -DFEATURE_style_stylesheet=OFF -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF
+  -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF
+  -DFEATURE_fontcombobox=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_wizard=OFF -DFEATURE_splashscreen=OFF
+  -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_commandlinkbutton=OFF -DFEATURE_toolbox=OFF
+  -DFEATURE_errormessage=OFF -DFEATURE_syntaxhighlighter=OFF -DFEATURE_scroller=OFF
+  -DFEATURE_columnview=OFF -DFEATURE_datawidgetmapper=OFF -DFEATURE_treewidget=OFF -DFEATURE_tablewidget=OFF
+  # Qt's own copies of zlib, libpng, FreeType, HarfBuzz, PCRE2 and
+  # double-conversion: neither target has them of its own.
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
+)
+
 # qt_cache_open TARGET RECIPE: takes the target's lock and sets cache, prefix,
 # stamp, work and log. Returns 0 if the prefix is already built.
 qt_cache_open() {

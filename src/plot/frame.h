@@ -8,6 +8,18 @@
 
 namespace balvento {
 
+// The rows of the vertical axis's six marks, top to bottom, and the columns
+// of the horizontal axis's, left to right.
+constexpr int markRow(int i) noexcept
+{
+    return 500 + (900 * i);
+}
+
+constexpr int markColumn(int i) noexcept
+{
+    return 500 + (1400 * i);
+}
+
 // The world values the frame prints at its marks: the vertical axis's from
 // the top row down, the horizontal axis's from the left column on.
 struct ScaleNumbers {

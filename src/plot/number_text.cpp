@@ -48,46 +48,61 @@ std::string integerDigits(std::uint64_t mantissa, int shift)
 // The text is worked out exactly from the binary value with integers only,
 // so that every build (glibc, MinGW, the browser's) writes the same digits
 // whatever its C library's conversions do. A finite double is m * 2^e with
-// m < 2^53. With e >= 0 it is an integer and its decimal is exact. Below, ten
-// times the value is 10m / 2^-e, whose quotient and remainder give the tenths,
-// rounded to nearest with ties to the even tenth, as printf("%.1f") rounds.
-std::string numberText(double value, std::string_view decimalSeparator)
+// m < 2^53. With e >= 0 it is an integer and its decimal is exact. Below, the
+// value times 10^d (d decimals) is (10^d m) / 2^-e, whose quotient and
+// remainder give the decimals, rounded to nearest with ties to the even last
+// one, as printf("%.1f") rounds.
+std::string fixedText(double value, int decimals, std::string_view decimalSeparator)
 {
     if (!std::isfinite(value)) {
         return std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
     }
+    decimals = std::clamp(decimals, 1, 3);
+    // 10^d, and the bits 10^d m can take: 10 < 2^4, 100 < 2^7, 1000 < 2^10.
+    const std::uint64_t scale = decimals == 1 ? 10U : decimals == 2 ? 100U : 1000U;
+    const int scaledBits = 53 + (3 * decimals) + 1;
     int exponent = 0;
     const double fraction = std::frexp(std::fabs(value), &exponent);  // in [0.5, 1), or 0
     const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
     const int shift = exponent - 53;
 
     std::string integer;
-    char tenth = '0';
+    std::string decimalDigits(static_cast<std::size_t>(decimals), '0');
     if (shift >= 0) {
         integer = integerDigits(mantissa, shift);
     } else {
-        // 10m < 2^57: from 2^-58 on, ten times the value is below one half.
-        std::uint64_t tenths = 0;
-        if (shift > -58) {
+        // 10^d m < 2^scaledBits: from 2^-(scaledBits + 1) on, the scaled value
+        // is below one half.
+        std::uint64_t scaled = 0;
+        if (shift > -(scaledBits + 1)) {
             const auto down = static_cast<unsigned>(-shift);
-            const std::uint64_t tenfold = mantissa * 10U;
-            tenths = tenfold >> down;
-            const std::uint64_t rest = tenfold & ((std::uint64_t{1} << down) - 1U);
+            const std::uint64_t full = mantissa * scale;
+            scaled = full >> down;
+            const std::uint64_t rest = full & ((std::uint64_t{1} << down) - 1U);
             const std::uint64_t half = std::uint64_t{1} << (down - 1U);
-            if (rest > half || (rest == half && tenths % 2U == 1U)) ++tenths;
+            if (rest > half || (rest == half && scaled % 2U == 1U)) ++scaled;
         }
-        integer = std::to_string(tenths / 10U);
-        tenth = static_cast<char>('0' + tenths % 10U);
+        integer = std::to_string(scaled / scale);
+        std::uint64_t digits = scaled % scale;
+        for (std::size_t i = decimalDigits.size(); i-- > 0; digits /= 10U) {
+            decimalDigits[i] = static_cast<char>('0' + digits % 10U);
+        }
     }
 
-    const bool negative = std::signbit(value) && (integer != "0" || tenth != '0');
+    const bool negative =
+        std::signbit(value) && (integer != "0" || decimalDigits.find_first_not_of('0') != std::string::npos);
     std::string text;
-    text.reserve(integer.size() + decimalSeparator.size() + 2);
+    text.reserve(integer.size() + decimalSeparator.size() + decimalDigits.size() + 1);
     if (negative) text += '-';
     text += integer;
     text += decimalSeparator;
-    text += tenth;
+    text += decimalDigits;
     return text;
+}
+
+std::string numberText(double value, std::string_view decimalSeparator)
+{
+    return fixedText(value, 1, decimalSeparator);
 }
 
 }  // namespace balvento

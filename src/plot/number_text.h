@@ -11,4 +11,7 @@ namespace balvento {
 // never "-0.0".
 std::string numberText(double value, std::string_view decimalSeparator = ".");
 
+// The same with 1, 2 or 3 decimals.
+std::string fixedText(double value, int decimals, std::string_view decimalSeparator = ".");
+
 }  // namespace balvento

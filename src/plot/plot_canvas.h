@@ -24,6 +24,26 @@ struct SurfacePoint {
     friend bool operator==(const SurfacePoint&, const SurfacePoint&) = default;
 };
 
+// What a scale number belongs to, for a surface that sets it against its
+// axis: the frame's two axes and their marks, in twips, the side of each axis
+// its numbers stand on, and which axis and mark the number labels. The frame's
+// lines are drawn where the layout puts them whatever a surface does with it.
+struct ScaleNumberPlace {
+    enum class Axis { Vertical, Horizontal };
+
+    Axis axis;
+    float mark;  // the row of its mark on the vertical axis, the column on the horizontal one
+
+    float verticalAxis;       // the vertical axis's column
+    float verticalMarksFrom;  // the columns its marks span
+    float verticalMarksTo;
+    bool numbersRight;          // its numbers stand right of it (otherwise left)
+    float horizontalAxis;       // the horizontal axis's row
+    float horizontalMarksFrom;  // the rows its marks span
+    float horizontalMarksTo;
+    bool numbersAbove;  // its numbers stand above the plot area (otherwise below the axis)
+};
+
 // The plot surface: 8000 x 5500 twips, origin at the top-left of its
 // interior, y growing downwards, single-precision coordinates. The surface
 // keeps the current position that text output starts from; a concrete surface
@@ -46,6 +66,13 @@ public:
     // character cell at the current position, background left unpainted.
     void printText(std::string_view text) { paintText(position_, text); }
 
+    // A scale number, as printText() prints it unless the surface sets it
+    // against its axis.
+    void printScaleNumber(std::string_view text, const ScaleNumberPlace& place)
+    {
+        paintScaleNumber(position_, text, place);
+    }
+
     SurfacePoint currentPosition() const noexcept { return position_; }
 
 protected:
@@ -53,6 +80,10 @@ protected:
     virtual void paintLine(SurfacePoint from, SurfacePoint to) = 0;
     virtual void paintPoint(float x, float y, Rgb colour) = 0;
     virtual void paintText(SurfacePoint at, std::string_view text) = 0;
+    virtual void paintScaleNumber(SurfacePoint at, std::string_view text, const ScaleNumberPlace& /*place*/)
+    {
+        paintText(at, text);
+    }
 
 private:
     SurfacePoint position_{0.0f, 0.0f};

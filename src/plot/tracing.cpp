@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <span>
-#include <vector>
 
 #include "model/free_flight.h"
 #include "model/linear_drag.h"
@@ -17,16 +17,19 @@ constexpr double kEdgeAllowance = 1e-6;
 
 // The samples of one projectile in a pass, kept for a listener and told once
 // the pass is over: a call for every sample would slow the pass by half
-// again. Room for every column, taken once.
+// again.
 class Heard {
 public:
-    Heard() { samples_.reserve(static_cast<std::size_t>(kLastColumn - kFirstColumn + 1)); }
-
-    void add(const TraceSample& sample) { samples_.push_back(sample); }
-    std::span<const TraceSample> samples() const noexcept { return samples_; }
+    void add(const TraceSample& sample) noexcept { samples_[count_++] = sample; }
+    std::span<const TraceSample> samples() const noexcept { return {samples_.get(), count_}; }
 
 private:
-    std::vector<TraceSample> samples_;
+    // Room for every column, taken once and written only where a sample
+    // goes: one sample at most per column.
+    // (new T[n] rather than make_unique_for_overwrite, which emscripten's
+    // libc++ lacks: both leave the samples default-initialised.)
+    std::unique_ptr<TraceSample[]> samples_{new TraceSample[static_cast<std::size_t>(kLastColumn - kFirstColumn + 1)]};
+    std::size_t count_ = 0;
 };
 
 // One projectile of a pass: its path, its flight interval and its colour.

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "run/value_table.h"
+
 namespace balvento {
 
 void PlotListener::sampled(int projectile, std::span<const TraceSample> samples)
@@ -44,12 +46,25 @@ CurveAccount PlotListener::curveOf(const Heard& heard, Rgb colour, const StillSh
     return curve;
 }
 
-PlotAccount PlotListener::account(const PlotBox& box, const StillShows& shows) const
+PlotAccount PlotListener::account(const RunInputs& inputs, const PlotBox& box, const StillShows& shows) const
 {
     PlotAccount account;
     account.scale = scaleNumbers(box);
     account.curves[0] = curveOf(heard_[0], kFirstTrace, shows);
     account.curves[1] = curveOf(heard_[1], kSecondTrace, shows);
+    const std::optional<DragConfiguration> configuration = selectDragConfiguration(inputs);
+    if (!configuration) return account;
+    // The highest point and the return where the flight has them, as the
+    // table of values finds them, not where the samples fell.
+    const std::array<const LaunchSpec*, 2> specs{&inputs.first, &inputs.second};
+    const std::array<bool, 2> drag{firstHasDrag(*configuration), secondHasDrag(*configuration)};
+    for (std::size_t p = 0; p < 2; ++p) {
+        CurveAccount& curve = account.curves.at(p);
+        if (heard_.at(p).drawn.empty()) continue;
+        const CharacteristicPoints points = characteristicPointsOf(*specs.at(p), drag.at(p), inputs.t);
+        if (points.highest) curve.highest = {points.highest->state.x, points.highest->state.y};
+        if (points.back) curve.back = CurvePoint{points.back->state.x, points.back->state.y};
+    }
     return account;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "plot/plot_box.h"
 #include "plot/plot_canvas.h"
 #include "plot/tracing.h"
+#include "run/run.h"
 
 // What a run's plot shows, in the terms a student reads it off in: the scale
 // numbers and, for each projectile, where its curve starts, its highest point
@@ -32,8 +34,14 @@ struct CurveAccount {
     bool seen = false;     // some point of it shows; the points below hold only then
     bool covered = false;  // drawn, but the other curve lies over all of it
     CurvePoint start;      // its first point drawn
-    CurvePoint highest;    // its highest point drawn, the first of equals
-    CurvePoint last;       // its last point drawn
+    // Its highest point: where the projectile tops its flight
+    // (characteristicPointsOf) when it does so by the end time, otherwise the
+    // highest point drawn, the first of equals.
+    CurvePoint highest;
+    CurvePoint last;  // its last point drawn
+    // Where it comes back down to its launch height, when it does by the end
+    // time (characteristicPointsOf).
+    std::optional<CurvePoint> back;
     End end = End::Ends;
 };
 
@@ -52,9 +60,9 @@ class PlotListener final : public TraceListener {
 public:
     void sampled(int projectile, std::span<const TraceSample> samples) override;
 
-    // The account of a run drawn for the box; with no samples heard, the
-    // frame's alone.
-    PlotAccount account(const PlotBox& box, const StillShows& shows) const;
+    // The account of a run of these inputs drawn for the box; with no
+    // samples heard, the frame's alone.
+    PlotAccount account(const RunInputs& inputs, const PlotBox& box, const StillShows& shows) const;
 
 private:
     // One curve as the samples come: where it starts, its highest point and

@@ -78,7 +78,7 @@ constexpr ReadoutLabel readoutLabelOf(int projectile, ReadoutRow row) noexcept
     return ReadoutLabel::Label27;
 }
 
-constexpr ReadoutRow rowOf(ReadoutLabel label) noexcept
+constexpr ReadoutRow readoutRowOf(ReadoutLabel label) noexcept
 {
     return cellOf(label).row;
 }

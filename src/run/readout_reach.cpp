@@ -33,13 +33,13 @@ std::vector<std::string> widestShapes(ReadoutRow row, std::string_view decimalSe
     const ReadoutReach reach = readoutReach(row);
     std::vector<std::string> shapes;
     for (const double extreme : {reach.lowest, reach.highest}) {
-        const std::string shape = shapeOf(numberText(extreme, decimalSeparator));
+        const std::string shape = withDigitsAsD(numberText(extreme, decimalSeparator));
         if (std::find(shapes.begin(), shapes.end(), shape) == shapes.end()) shapes.push_back(shape);
     }
     return shapes;
 }
 
-std::string shapeOf(std::string text)
+std::string withDigitsAsD(std::string text)
 {
     std::replace_if(
         text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }, 'D');

@@ -27,6 +27,6 @@ std::vector<std::string> widestShapes(ReadoutRow row, std::string_view decimalSe
 
 // A text with each digit written as 'D', the shape the fitting of texts
 // measures with a font's widest digit.
-std::string shapeOf(std::string text);
+std::string withDigitsAsD(std::string text);
 
 }  // namespace balvento

@@ -41,11 +41,12 @@ double roundTime(const RunInputs& inputs, int intervalTenths, int k) noexcept
 struct Instant {
     double t;
     std::vector<RowEvent> events;
+    bool round = false;
 };
 
 void addEvent(std::vector<Instant>& instants, double t, RowEvent event)
 {
-    instants.push_back({t, {event}});
+    instants.push_back({t, {event}, false});
 }
 
 std::string wholeNumberText(double value)
@@ -172,7 +173,7 @@ ValueTableResult valueTableOf(const RunInputs& inputs, int intervalTenths)
 
     std::vector<Instant> instants;
     const int roundRows = roundRowCount(inputs, table.intervalTenths);
-    for (int k = 0; k < roundRows; ++k) instants.push_back({roundTime(inputs, table.intervalTenths, k), {}});
+    for (int k = 0; k < roundRows; ++k) instants.push_back({roundTime(inputs, table.intervalTenths, k), {}, true});
     for (int p = 0; p < 2; ++p) {
         const int projectile = p + 1;
         addEvent(instants, specs[p]->to, {TableEvent::Launch, projectile});
@@ -194,6 +195,7 @@ ValueTableResult valueTableOf(const RunInputs& inputs, int intervalTenths)
             }
             table.rows.push_back(std::move(row));
         }
+        table.rows.back().roundTime = table.rows.back().roundTime || instant.round;
         auto& events = table.rows.back().events;
         events.insert(events.end(), instant.events.begin(), instant.events.end());
     }
@@ -251,7 +253,11 @@ TextGrid tableTexts(const ValueTable& table, std::string_view decimalSeparator)
         line.reserve(kTableColumnCount);
         for (const TableColumn& column : kTableColumns) {
             if (column.quantity == TableQuantity::Time) {
-                line.push_back(tenths ? numberText(row.t, decimalSeparator) : wholeNumberText(row.t));
+                if (!row.roundTime) {
+                    line.push_back(fixedText(row.t, 2, decimalSeparator));
+                } else {
+                    line.push_back(tenths ? numberText(row.t, decimalSeparator) : wholeNumberText(row.t));
+                }
             } else if (column.quantity == TableQuantity::Event) {
                 std::string events;
                 for (const RowEvent& event : row.events) {

@@ -67,6 +67,9 @@ struct RowEvent {
 
 struct TableRow {
     double t = 0.0;
+    // One of the round times tStart, tStart + h, ...; otherwise only an
+    // event's own instant.
+    bool roundTime = false;
     // Projectile 1's and 2's, each as the readout would show it at this instant; none
     // before its launch.
     std::array<std::optional<ShownState>, 2> projectiles{};
@@ -140,8 +143,10 @@ std::string eventText(const RowEvent& event);
 // One line of texts per row, kTableColumnCount texts each.
 using TextGrid = std::vector<std::vector<std::string>>;
 
-// The texts of every row: t with as many decimals as the interval (one below
-// a second, none from a second on); the values as the readout writes them,
+// The texts of every row: t at a round time with as many decimals as the
+// interval (one below a second, none from a second on), at an event's own
+// instant with two, so that a highest point at 1.443 does not read as the
+// round time 1.4 (or 1); the values as the readout writes them,
 // with one decimal and the separator given; an empty text for a projectile
 // not yet launched; the events joined by "; ".
 TextGrid tableTexts(const ValueTable& table, std::string_view decimalSeparator = ".");

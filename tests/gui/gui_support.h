@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <QRect>
 #include <QScrollBar>
 #include <QStringList>
@@ -109,11 +111,20 @@ inline QStringList readoutOf(const Form1& form)
     return texts;
 }
 
-// The simulation screen's Tab stops, in order.
-inline QStringList tabOrder()
+// The simulation screen's Tab stops in the order a reader meets them, from
+// where they stand: the sliders row by row from the top, each row from the
+// left, then the buttons from the top, the readout and the plot.
+inline QStringList readingOrder(const Form1& form)
 {
+    QList<QScrollBar*> sliders = form.findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly);
+    std::sort(sliders.begin(), sliders.end(),
+              [](const QWidget* a, const QWidget* b) { return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x()); });
+    QList<QPushButton*> buttons = form.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+    std::sort(buttons.begin(), buttons.end(), [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
     QStringList names;
-    for (const char* name : kTabOrder) names << QString::fromLatin1(name);
+    for (const QWidget* slider : sliders) names << slider->objectName();
+    for (const QWidget* button : buttons) names << button->objectName();
+    names << QStringLiteral("readoutGroup") << QStringLiteral("Picture1");
     return names;
 }
 

@@ -37,7 +37,9 @@ check_desktop() {
 
   [ "$(desktop_value "$file" Type)" = Application ] || fail "Type is not Application"
   [ "$(desktop_value "$file" Name)" = Balvento ] || fail "Name is not Balvento"
-  [ "$(desktop_value "$file" Exec)" = balvento ] || fail "Exec is not balvento"
+  # A file handed over by the file manager (an activity) is passed on.
+  [ "$(desktop_value "$file" Exec)" = "balvento %f" ] || fail "Exec is not balvento %f"
+  [ "$(desktop_value "$file" MimeType)" = "application/x-balvento;" ] || fail "MimeType is not application/x-balvento;"
   [ "$(desktop_value "$file" Icon)" = "$app_id" ] || fail "Icon is not $app_id"
   [ "$(desktop_value "$file" Categories)" = "Education;Science;Physics;" ] ||
     fail "Categories is not Education;Science;Physics;"
@@ -60,13 +62,16 @@ check_metainfo() {
   # call the developer_name kept for older software centres deprecated. The
   # homepage: the program has no web address yet (docs/development.md says what
   # a packager adds); appstream 1.0 warns of it and fails the validation.
-  local status=0 tolerated=0
+  local status=0 tolerated=0 allowed=()
   out=$(appstreamcli validate --no-net --explain "$file" 2>&1) || status=$?
   echo "$out"
   while IFS= read -r line; do
     case "$line" in
-      "I: "*": unknown-tag developer" | "I: "*": developer-name-tag-deprecated"*) ;;
-      "W: "*": url-homepage-missing") tolerated=1 ;;
+      "I: "*": unknown-tag developer" | "I: "*": developer-name-tag-deprecated"*) allowed+=("${line:0:1} ${line##*: }") ;;
+      "W: "*": url-homepage-missing")
+        tolerated=1
+        allowed+=("W url-homepage-missing")
+        ;;
       [EWI]": "*) fail "appstreamcli: $line" ;;
     esac
   done <<<"$out"
@@ -77,8 +82,13 @@ check_metainfo() {
     fail "metainfo does not launch $app_id.desktop"
   grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$file" || fail "no release $version in metainfo"
   grep -q '<binary>balvento</binary>' "$file" || fail "metainfo does not provide the balvento binary"
+  grep -q '<mediatype>application/x-balvento</mediatype>' "$file" || fail "metainfo does not provide the activity files' type"
   grep -q '<content_rating type="oars-' "$file" || fail "metainfo has no OARS content rating"
-  note "metainfo $file: valid"
+  if [ "${#allowed[@]}" -eq 0 ]; then
+    note "metainfo $file: valid, no tag"
+  else
+    note "metainfo $file: valid, with the allowed tags $(IFS=,; echo "${allowed[*]}" | sed 's/,/, /g')"
+  fi
 }
 
 # Exit status of a start that lasted until `timeout` ended it.
@@ -101,6 +111,52 @@ check_package() {
   [ -f "$deb" ] || { ls -l "$work/out"; fail "cpack did not write $(basename "$deb")"; }
   note "built $(basename "$deb")"
   check_deb "$deb" "$app_id" "$version"
+}
+
+# The activity files' type as a desktop finds it, in the installed tree alone
+# (a private XDG_DATA_HOME and XDG_DATA_DIRS, never the machine's): a
+# *.balvento file is application/x-balvento, which Balvento opens.
+check_file_type() {
+  local root=$1 app_id=$2 share="$1/usr/share"
+  local env=(env -i PATH="$PATH" HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_DATA_DIRS="$share"
+    XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/config-dirs" XDG_CURRENT_DESKTOP=GNOME GIO_USE_VFS=local)
+  mkdir -p "$work/home" "$work/data" "$work/config" "$work/config-dirs"
+  # What Debian's triggers do after an install: the MIME database and the
+  # desktop entries' cache of types, here in the throwaway tree.
+  update-mime-database "$share/mime" || fail "update-mime-database failed on the package's type"
+  update-desktop-database "$share/applications" || fail "update-desktop-database failed"
+  printf '# Actividad de prueba\nVo1 = 40\n' >"$work/prueba.balvento"
+  local type app
+  type=$("${env[@]}" xdg-mime query filetype "$work/prueba.balvento")
+  [ "$type" = application/x-balvento ] || fail "xdg-mime: a .balvento file is «$type», not application/x-balvento"
+  app=$("${env[@]}" xdg-mime query default application/x-balvento)
+  [ "$app" = "$app_id.desktop" ] || fail "xdg-mime: application/x-balvento opens with «$app», not $app_id.desktop"
+  grep -q '<comment xml:lang="es">Actividad de Balvento</comment>' "$share/mime/packages/$app_id.xml" ||
+    fail "the type's Spanish name is not «Actividad de Balvento»"
+  [ "$(sed -n 's/^application\/x-balvento://p' "$share/mime/generic-icons")" = text-x-generic ] ||
+    fail "the type has no generic icon"
+  note "application/x-balvento: *.balvento, opened by $app_id.desktop"
+}
+
+# The fonts the package brings to a minimal system (the font packages it
+# depends on, none of the machine's others) give "Sans Serif", the screens'
+# font, a proportional face: fontconfig's own rules, over those files alone.
+check_fonts() {
+  local deb=$1 package dirs=() face
+  for package in $(dpkg-deb --field "$deb" Depends | tr ',|' '\n\n' | sed -n 's/^ *\(fonts-[a-z0-9.+-]*\).*/\1/p'); do
+    mapfile -t -O "${#dirs[@]}" dirs < <(dpkg -L "$package" | grep -E '\.(ttf|otf)$' | xargs -n1 dirname | sort -u)
+  done
+  [ "${#dirs[@]}" -gt 0 ] || fail "the package depends on no font"
+  {
+    echo '<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd"><fontconfig>'
+    printf '<dir>%s</dir>\n' "${dirs[@]}"
+    echo "<cachedir>$work/fontconfig</cachedir><include ignore_missing=\"yes\">/etc/fonts/conf.d</include></fontconfig>"
+  } >"$work/fonts.conf"
+  face=$(env -i PATH="$PATH" HOME="$work/home" XDG_CONFIG_HOME="$work/config" FONTCONFIG_FILE="$work/fonts.conf" \
+    fc-match -f '%{family[0]}:%{spacing}' 'Sans Serif')
+  # fontconfig's spacing: 100 monospaced, 90 dual width, none proportional.
+  [ "$face" = "DejaVu Sans:" ] || fail "on a minimal system \"Sans Serif\" is $face, not the proportional DejaVu Sans"
+  note "fonts of the package: \"Sans Serif\" is DejaVu Sans, proportional"
 }
 
 # A scratch directory, removed at the end.
@@ -132,7 +188,7 @@ check_deb() {
   [ -n "$depends" ] || fail "Depends is empty"
   local dep
   # libc6 and libqt6widgets6 come from dpkg-shlibdeps; the rest are named by hand.
-  for dep in libc6 libqt6widgets6 fonts-liberation2 qt6-translations-l10n; do
+  for dep in libc6 libqt6widgets6 fonts-dejavu-core fonts-liberation2 qt6-translations-l10n; do
     grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
   done
   # The icon and the emblem are pictures inside the program: nothing of SVG
@@ -166,8 +222,12 @@ check_deb() {
     usr/share/man/man1/balvento.1.gz
     usr/bin/balvento-guia
     usr/share/man/man1/balvento-guia.1.gz
+    "usr/share/mime/packages/$app_id.xml"
+    "$hicolor/scalable/mimetypes/application-x-balvento.svg"
   )
-  for size in 32 64 128; do expected+=("$hicolor/${size}x${size}/apps/$app_id.png"); done
+  for size in 32 64 128; do
+    expected+=("$hicolor/${size}x${size}/apps/$app_id.png" "$hicolor/${size}x${size}/mimetypes/application-x-balvento.png")
+  done
   local path
   for path in "${expected[@]}"; do
     grep -qx "\./$path" <<<"$paths" || fail "the package lacks /$path"
@@ -189,12 +249,17 @@ check_deb() {
   local icon exec
   icon=$(desktop_value "$root/usr/share/applications/$app_id.desktop" Icon)
   exec=$(desktop_value "$root/usr/share/applications/$app_id.desktop" Exec)
+  exec=${exec%% *}
   [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "the menu's icon $icon is not installed"
   [ -x "$root/usr/bin/$exec" ] || fail "the menu's command $exec is not installed"
   for size in 32 64 128; do
     file "$root/$hicolor/${size}x${size}/apps/$app_id.png" | grep -q "PNG image data, $size x $size," ||
       fail "the ${size}x${size} icon is not a $size x $size PNG"
+    file "$root/$hicolor/${size}x${size}/mimetypes/application-x-balvento.png" | grep -q "PNG image data, $size x $size," ||
+      fail "the ${size}x${size} activity icon is not a $size x $size PNG"
   done
+  check_file_type "$root" "$app_id"
+  check_fonts "$deb"
   grep -q 'GNU General Public License' "$root/usr/share/doc/balvento/copyright" || fail "copyright does not name the licence"
 
   # The man page reads cleanly and sends teachers to the guide, which shows
@@ -226,6 +291,19 @@ check_deb() {
   chmod +x "$work/bin/xdg-open"
   PATH="$work/bin:$PATH" "$root/usr/bin/balvento-guia" || fail "balvento-guia failed"
   [ "$(cat "$work/opened")" -ef "$root$doc/guia-docente.html" ] || fail "balvento-guia opened $(cat "$work/opened")"
+  # Without a browser xdg-open fails (3: no way to open it) with English
+  # words of its own; balvento-guia says in Spanish where the guide is.
+  printf '#!/bin/sh
+echo "xdg-open: no method available for opening $1" >&2
+exit 3
+' >"$work/bin/xdg-open"
+  local said status=0
+  said=$(PATH="$work/bin:$PATH" "$root/usr/bin/balvento-guia" 2>&1 </dev/null) || status=$?
+  [ "$status" -eq 1 ] || fail "balvento-guia without a browser ended with status $status"
+  local guide_path
+  guide_path=$(readlink -f "$root$doc/guia-docente.html")
+  [ "$said" = "balvento-guia: No se ha podido abrir un navegador. La guía docente de Balvento está en $guide_path: ábrala con cualquier navegador." ] ||
+    fail "balvento-guia without a browser said: $said"
   grep -qx "Index: $doc/guia-docente.html" "$root/usr/share/doc-base/balvento" ||
     fail "doc-base does not index $doc/guia-docente.html"
   grep -Eq "(^|, )xdg-utils( |,|$)" <<<"$(dpkg-deb --field "$deb" Recommends)" ||
@@ -234,17 +312,28 @@ check_deb() {
     fail "man cannot show balvento-guia's man page: $warnings"
   [ -z "$warnings" ] || fail "man warns about balvento-guia's man page: $warnings"
 
-  # Debian's own verdict on the package: no error and no warning. Lintian's
+  # Debian's own verdict on the package: no error and no warning but those
+  # allowed here by name, and every tag it gives said by name. Lintian's
   # AppStream tag (Debian 13's lintian has it) is left to the metainfo check
   # above, which accepts the missing homepage by name; lintian would fail on
   # that warning alone.
-  local verdict
+  local verdict line tag tags=()
   verdict=$(lintian --fail-on none "$deb" 2>&1) || fail "lintian failed: $verdict"
   [ -z "$verdict" ] || echo "$verdict"
-  if grep -E '^[EW]: ' <<<"$verdict" | grep -qv ': appstream-metadata-validation-failed'; then
-    fail "lintian reports problems"
+  while IFS= read -r line; do
+    [[ "$line" =~ ^([EWINPX]):\ [^:]+:\ ([a-z0-9.+-]+) ]] || continue
+    tag="${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
+    case "$tag" in
+      "W appstream-metadata-validation-failed") ;;
+      [EW]" "*) fail "lintian reports $tag: $line" ;;
+    esac
+    [[ " ${tags[*]} " == *" ${tag/ /:} "* ]] || tags+=("${tag/ /:}")
+  done <<<"$verdict"
+  if [ "${#tags[@]}" -eq 0 ]; then
+    note "lintian: no tag"
+  else
+    note "lintian: only the allowed tags $(IFS=,; echo "${tags[*]}" | sed 's/,/, /g; s/:/ /g')"
   fi
-  note "lintian: clean"
   gzip -dc "$root/usr/share/doc/balvento/changelog.gz" | head -n 1 | grep -q "^balvento ($version) " ||
     fail "the change log does not start with version $version"
 

@@ -40,6 +40,25 @@ INSTANTIATE_TEST_SUITE_P(
                       // Far below a tenth.
                       TextCase{1e-17, "0.0"}, TextCase{-1e-300, "0.0"}, TextCase{4.9e-324, "0.0"}));
 
+// Two and three decimals, from the binary value: 1.445 is a hair above the
+// tie and 2.675 a hair below; 1.125 and 0.0625 are ties, exact in binary,
+// that go to the even digit.
+TEST(FixedText, MoreDecimalsRoundTheBinaryValue)
+{
+    EXPECT_EQ(fixedText(1.4426, 2), "1.44");
+    EXPECT_EQ(fixedText(1.445, 2), "1.45");
+    EXPECT_EQ(fixedText(2.675, 2), "2.67");
+    EXPECT_EQ(fixedText(1.125, 2), "1.12");
+    EXPECT_EQ(fixedText(1.375, 2), "1.38");
+    EXPECT_EQ(fixedText(0.0625, 3), "0.062");
+    EXPECT_EQ(fixedText(30.0, 2, ","), "30,00");
+    EXPECT_EQ(fixedText(2.0049999, 2, ","), "2,00");
+    EXPECT_EQ(fixedText(-0.004, 2), "0.00");
+    EXPECT_EQ(fixedText(-0.005001, 2), "-0.01");
+    EXPECT_EQ(fixedText(1e-19, 3), "0.000");
+    EXPECT_EQ(fixedText(70.710548, 1), numberText(70.710548));
+}
+
 TEST(NumberTextSeparator, UsesTheGivenDecimalSeparator)
 {
     EXPECT_EQ(numberText(-51.789192, ","), "-51,8");

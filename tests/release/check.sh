@@ -2,7 +2,7 @@
 # Checks a release folder as scripts/release leaves it, as those who download
 # it would meet it:
 #
-#   tests/release/check.sh DIR [NSIS_SCRIPT]
+#   tests/release/check.sh DIR [NSIS_SCRIPT [AGAIN]]
 #
 # DIR: balvento-VERSION/. Every artefact is there and nothing else, the
 # checksums are right, COMMIT names a commit of this repository, the .deb
@@ -11,10 +11,13 @@
 # information, and the guide (the HTML page alone, the PDF, and the pages
 # in the zips) is whole and links nowhere outside its folder. NSIS_SCRIPT: the
 # installer's script as CPack wrote it, checked for what Wine cannot show.
+# AGAIN: the same release made a second time from the same commit, which must
+# hold the same files, byte for byte.
 set -euo pipefail
 
 dir=$(cd "$1" && pwd)
 nsis_script=${2:-}
+again=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 guide_md="$source_dir/docs/guia-docente.md"
@@ -131,13 +134,38 @@ if [ -n "$nsis_script" ]; then
   # Runs as the user; elevation only when an install for everyone is removed.
   need 'RequestExecutionLevel user'
   need 'ExecShell "runas" "$INSTDIR\${UNINSTALLER}" "$3"'
-  # Only the Apps entry in the registry, and it goes at uninstall.
-  if grep -E '^(WriteReg|DeleteReg)' <<<"$script" | grep -vF '"${UNINSTALL_KEY}"'; then
-    fail "the installer touches other registry keys than its Apps entry"
+  # Only the Apps entry and the activity files' association (for the same
+  # users, HKCU or HKLM) in the registry, and both go at uninstall.
+  if grep -E '^(WriteReg|DeleteReg)' <<<"$script" | grep -vE '^[A-Za-z]+ (/ifempty )?SHCTX "\$\{(UNINSTALL_KEY|CLASSES)\}'; then
+    fail "the installer touches other registry keys than its Apps entry and its association"
   fi
+  need '!define CLASSES "Software\Classes"'
   need 'DeleteRegKey SHCTX "${UNINSTALL_KEY}"'
+  need "WriteRegStr SHCTX \"\${CLASSES}\\\${FILE_TYPE}\\shell\\open\\command\" \"\" '\"\$INSTDIR\\\${PROGRAM}\" \"%1\"'"
+  need 'DeleteRegKey SHCTX "${CLASSES}\${FILE_TYPE}"'
+  # A Balvento left open stops the install and the uninstall, which asks to
+  # close it; the files are unpacked one by one on the Spanish progress page
+  # (no solid archive, which NSIS unpacks whole first in an English window),
+  # and the installer's own picture.
+  [ "$(grep -c '^Call \(un\.\)\?WaitForProgramClosed$' <<<"$script")" -eq 2 ] ||
+    fail "the installer and the uninstaller do not both wait for Balvento to be closed"
+  need 'SetCompressor lzma'
+  grep -qx '!define MUI_WELCOMEFINISHPAGE_BITMAP ".*/wizard.bmp"' <<<"$script" || fail "the installer shows NSIS's own picture"
+  need 'SpaceTexts none'
   need 'WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" "$0"'
   need "WriteRegStr SHCTX \"\${UNINSTALL_KEY}\" \"QuietUninstallString\" '\"\$INSTDIR\\\${UNINSTALLER}\" /S'"
-  note "the installer's script: Spanish of Spain, run box checked, desktop offered, elevation for an all-users uninstall, one registry key"
+  note "the installer's script: Spanish of Spain, run box checked, desktop offered, elevation for an all-users uninstall, waits for Balvento to be closed, its Apps entry and association alone in the registry"
+fi
+# Made twice, the same: every file, SHA256SUMS among them.
+if [ -n "$again" ]; then
+  diff -u <(cd "$dir" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort) \
+    <(cd "$again" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort) >&2 ||
+    fail "made again, the release holds other files (+)"
+  differ=()
+  for file in "${expected[@]}"; do
+    cmp -s "$dir/$file" "$again/$file" || differ+=("$file")
+  done
+  [ "${#differ[@]}" -eq 0 ] || fail "made again from the same commit, these differ: ${differ[*]}"
+  note "made twice from $commit: the same ${#expected[@]} files, byte for byte (SHA256SUMS $(sha256sum "$dir/SHA256SUMS" | cut -c1-16)...)"
 fi
 note "release $dir: sound"

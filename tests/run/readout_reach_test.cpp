@@ -48,14 +48,14 @@ TEST(ReadoutReach, IsWhatTheModelsReachAndBoundsEveryText)
                             writeReadout(in, DragConfiguration::FirstDrag, readout);
                             ++runs;
                             for (const auto& [label, text] : readout.captions) {
-                                const ReadoutRow row = rowOf(label);
+                                const ReadoutRow row = readoutRowOf(label);
                                 const double value = std::stod(text);
                                 Seen& s = seen[row];
                                 s.lowest = std::min(s.lowest, value);
                                 s.highest = std::max(s.highest, value);
                                 const std::vector<std::string> shapes = widestShapes(row);
                                 const std::string& widest = text.front() == '-' ? shapes.front() : shapes.back();
-                                ASSERT_LE(shapeOf(text).size(), widest.size()) << text << " in row " << int(row);
+                                ASSERT_LE(withDigitsAsD(text).size(), widest.size()) << text << " in row " << int(row);
                             }
                         }
                     }
@@ -77,8 +77,8 @@ TEST(ReadoutReach, ShapesAreTheExtremesDigitByDigit)
     EXPECT_EQ(widestShapes(ReadoutRow::Y, ","), (std::vector<std::string>{"-DDDD,D", "DDD,D"}));
     EXPECT_EQ(widestShapes(ReadoutRow::V), (std::vector<std::string>{"D.D", "DDD.D"}));
     EXPECT_EQ(widestShapes(ReadoutRow::O), (std::vector<std::string>{"-DD.D", "DD.D"}));
-    EXPECT_EQ(rowOf(ReadoutLabel::Label36), ReadoutRow::Y);
-    EXPECT_EQ(rowOf(ReadoutLabel::Label30), ReadoutRow::O);
+    EXPECT_EQ(readoutRowOf(ReadoutLabel::Label36), ReadoutRow::Y);
+    EXPECT_EQ(readoutRowOf(ReadoutLabel::Label30), ReadoutRow::O);
 }
 
 }  // namespace

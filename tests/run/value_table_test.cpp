@@ -86,6 +86,7 @@ TEST_P(ValueTableRuns, StepsByRoundTimesAndStopsAtEveryEvent)
         const double tenths = (row.t - start) * 10.0 / c.tenths;
         const bool round = row.t == (10.0 * start + std::round(tenths) * c.tenths) / 10.0;
         onTheGrid += round ? 1 : 0;
+        EXPECT_EQ(row.roundTime, round) << "row " << i << " at " << row.t;
         if (row.events.empty()) {
             EXPECT_TRUE(round) << "row " << i << " at " << row.t;
         } else {
@@ -156,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                   8,
                   {"lanzamiento 1", "altura máxima 1", "vuelve a la altura de lanzamiento 1", "lanzamiento 2",
                    "altura máxima 2", "vuelve a la altura de lanzamiento 2", "final"},
-                  "6"},
+                  // 6 is no round time of 5 s steps from 0.
+                  "6.00"},
         // C = 200, m = 1: at the top after 0.031, back at about 2.556, and
         // the decay factor 0 at t, so the direction is the fixed 90.
         TableCase{"DecayUnderflows",
@@ -203,16 +205,26 @@ INSTANTIATE_TEST_SUITE_P(
                   "30"}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
-TEST(ValueTableTimes, HaveTheDecimalsOfTheInterval)
+// Round times with the interval's decimals, an event's own instant with two.
+TEST(ValueTableTimes, HaveTheDecimalsOfTheIntervalOrTwoAtAnEvent)
 {
     const RunInputs inputs{launch(0, 0, 0, 50, 60), launch(10, 0, 0, 30, 30), 30};
     const TextGrid whole = tableTexts(*valueTableOf(inputs).table, ",");
     EXPECT_EQ(whole[1].front(), "1");
-    EXPECT_EQ(whole[5].front(), "4");  // the top, at 4.419
+    // The top at (50 sin 60) / 9.8 = 4.4185...
+    EXPECT_EQ(whole[5].front(), "4,42");
     EXPECT_EQ(whole[5].back(), "altura máxima 1");
+    EXPECT_EQ(whole[6].front(), "5");
     const TextGrid tenths = tableTexts(*valueTableOf(inputs, 5).table, ",");
     EXPECT_EQ(tenths[1].front(), "0,5");
     EXPECT_EQ(tenths.back().front(), "30,0");
+    // Projectile 2's launch at 10 is no round time of 2 s steps from 0, nor
+    // is the end at 5; 1.443, the top of 20 at 45 degrees, reads 1,44.
+    const RunInputs odd{launch(0, 0, 0, 20, 45), launch(3, 0, 0, 10, 0), 5};
+    const TextGrid steps = tableTexts(*valueTableOf(odd, 20).table, ",");
+    std::vector<std::string> times;
+    for (const auto& line : steps) times.push_back(line.front());
+    EXPECT_EQ(times, (std::vector<std::string>{"0", "1,44", "2", "2,89", "3,00", "4", "5,00"}));
 }
 
 struct RefusedCase {

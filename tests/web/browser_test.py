@@ -12,8 +12,13 @@ must be those of this build's plot for the same sliders, and the eight readout
 values, read off the page, those of this build's readout. A refused run leaves
 plot and readout as they were; a slider's context menu is in Spanish; Esc
 ("Regresar") and Enter ("Continuar") bring the simulation screen back as it was
-left; "Salir" leaves the page's closing message; without WebGL the page says
-why. A link with an activity, a faulty one and Ctrl+O (check_activities). Exits 77 (skipped) when FOLDER has not been built.
+left; "Salir" leaves the page's closing message, and only it, in Spanish, with
+the focus on its button; without WebGL, or opened from the disk, the page says
+why. The browser's window resized or zoomed with either screen open, the
+screen is the one a page of that size opens with: laid out again and centred.
+Every licence of what the folder carries is in it. A link with an activity, a
+faulty one, the menu's guide activities and Ctrl+O (check_activities). Exits
+77 (skipped) when FOLDER has not been built.
 """
 import os
 import shutil
@@ -58,6 +63,23 @@ KEYS = [
 ]
 SETTINGS = ["HScroll7=50", "HScroll9=45", "HScroll8=40", "HScroll10=60", "HScroll11=10", "HScroll13=3",
             "HScroll14=8"]
+
+# Sizes of the page the screens must follow: the browser's window shrunk, and
+# zoomed to 150 % (a 1280 x 900 window shows 853 x 600 page pixels, each 1.5
+# device pixels): (width, height, device pixels per page pixel).
+PAGE_SIZES = [(1024, 600, 1), (800, 600, 1), (853, 600, 1.5)]
+
+# The licences the folder must carry, for what it holds: (the licence's file
+# in the folder, words that name what it covers, and what shows that the
+# program carries that thing: a resource name compiled into balvento.wasm,
+# which rcc keeps in UTF-16, or None for what every build holds).
+LICENCES = [
+    ("LICENSE.txt", "GNU GENERAL PUBLIC LICENSE", None),
+    ("licencias/libqt6core6.txt", "src/3rdparty/wasm/DejaVuSans.ttf", None),
+    ("licencias/emscripten.txt", "Emscripten", None),
+    ("licencias/fonts-liberation2.txt", "Liberation", "LiberationSans-Regular.ttf"),
+    ("licencias/qt6-translations-l10n.txt", "qttranslations", "qtbase_es.qm"),
+]
 
 failures = []
 
@@ -152,6 +174,97 @@ def read_text(picture):
         picture.convert("L").resize((picture.width * 2, picture.height * 2), Image.BICUBIC).save(f.name)
         return subprocess.run(["tesseract", f.name, "-", "--psm", "6"], capture_output=True, text=True,
                               check=False).stdout
+
+
+def set_page_size(driver, size):
+    """The page as a browser's window of SIZE shows it, or as at the start (None)."""
+    if size is None:
+        driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    else:
+        width, height, ratio = size
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": False})
+
+
+def wait_for_state(driver, seconds=60):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline and driver.execute_script(
+            "return document.documentElement.dataset.estado") == "cargando":
+        time.sleep(0.1)
+    return driver.execute_script("return document.documentElement.dataset.estado")
+
+
+def opened_at(url, size, profiles, work):
+    """The title screen and the simulation screen as a page of SIZE opens them."""
+    profiles.append(profile_folder())
+    driver = browser(profiles[-1])
+    try:
+        set_page_size(driver, size)
+        driver.get(url)
+        if wait_for_state(driver) != "abierto":
+            return None, None
+        title = settled(driver)
+        press(driver, Keys.ENTER)
+        simulation = settled(driver)
+        name = f"{size[0]}x{size[1]}x{size[2]}"
+        title.save(os.path.join(work, f"opened-title-{name}.png"))
+        simulation.save(os.path.join(work, f"opened-simulation-{name}.png"))
+        return title, simulation
+    finally:
+        driver.quit()
+
+
+def whole_and_centred(shot):
+    box = window_box(shot)
+    return box is not None and centred(box, shot) and box[0] > 0 and box[1] > 0 and \
+        box[2] < shot.width - 1 and box[3] < shot.height - 1
+
+
+def check_follows_page(driver, opened, screen, shot_at_start, work):
+    """The open screen, with the page resized or zoomed under it, as a page of
+    that size opens it; back at the start, as it was."""
+    for size in PAGE_SIZES:
+        set_page_size(driver, size)
+        shot = settled(driver)
+        shot.save(os.path.join(work, f"{screen}-{size[0]}x{size[1]}x{size[2]}.png"))
+        expected = opened[size][0 if screen == "title" else 1]
+        if size[2] == 1:
+            check(expected is not None and shot.tobytes() == expected.tobytes(),
+                  f"the {screen} screen, the page changed to {size}, is the one a page of that size opens with")
+        else:
+            # Zoomed, Qt 6.4 draws the texts of a window whose pixel ratio
+            # changed from other glyphs than a new window's: the window's
+            # place and size are compared.
+            check(expected is not None and window_box(shot) == window_box(expected),
+                  f"the {screen} screen, the page zoomed to {size}, stands where a page of that size opens it "
+                  f"({window_box(shot)}, {expected and window_box(expected)})")
+        check(whole_and_centred(shot), f"the {screen} screen at {size} is whole and centred {window_box(shot)}")
+    # Smaller than the window at its smallest, the page scrolls over a screen
+    # that holds it: at least the simulation screen at half its 10830 x 8130
+    # twips, 15 to a pixel.
+    set_page_size(driver, (320, 240, 1))
+    settled(driver)
+    extent = driver.execute_script("return [document.documentElement.scrollWidth, "
+                                   "document.documentElement.scrollHeight]")
+    check(extent[0] >= 10830 // 30 and extent[1] >= 8130 // 30,
+          f"a page of 320 x 240 scrolls over a screen that holds the {screen} screen ({extent})")
+    set_page_size(driver, None)
+    back = settled(driver)
+    check(back.tobytes() == shot_at_start.tobytes(), f"the {screen} screen, the page back as it was, is as it was")
+
+
+def check_licences(folder):
+    with open(os.path.join(folder, "balvento.wasm"), "rb") as f:
+        program = f.read()
+    listed = {name for name, _, _ in LICENCES}
+    for name, words, carried in LICENCES:
+        if carried is not None:
+            check(carried.encode("utf-16-be") in program, f"the program carries {carried}")
+        path = os.path.join(folder, name)
+        text = open(path, encoding="utf-8").read() if os.path.isfile(path) else ""
+        check(words in text, f"the folder's {name} covers {words}")
+    present = {os.path.join("licencias", f) for f in os.listdir(os.path.join(folder, "licencias"))}
+    check(present <= listed, f"every licence in the folder is one this test knows ({sorted(present - listed)})")
 
 
 def press(driver, *keys):
@@ -290,20 +403,19 @@ def main():
         name, x, y, w, h, text = line.split()
         readout[name] = ((int(x), int(y), int(w), int(h)), text)
 
+    check_licences(FOLDER)
     profiles = []
     server, url = serve(FOLDER)
     driver = None
     try:
         check(url.startswith("http://127.0.0.1:"), f"the server is on 127.0.0.1 ({url})")
+        # Both screens as pages of each size open them, to compare with.
+        opened = {size: opened_at(url, size, profiles, work) for size in PAGE_SIZES}
         profiles.append(profile_folder())
         driver = browser(profiles[-1])
         driver.get(url)
         check(driver.title == "Balvento", f"the page's title is Balvento ({driver.title!r})")
-        deadline = time.monotonic() + 60
-        while time.monotonic() < deadline and driver.execute_script(
-                "return document.documentElement.dataset.estado") == "cargando":
-            time.sleep(0.1)
-        state = driver.execute_script("return document.documentElement.dataset.estado")
+        state = wait_for_state(driver)
         if not check(state == "abierto", f"the program runs (page state {state!r})"):
             return
 
@@ -313,6 +425,7 @@ def main():
         title_box = window_box(title)
         if not check(title_box is not None and centred(title_box, title), f"the title screen is centred {title_box}"):
             return
+        check_follows_page(driver, opened, "title", title, work)
 
         # Enter: "Continuar", the focused default button.
         press(driver, Keys.ENTER)
@@ -320,6 +433,7 @@ def main():
         sim_box = window_box(empty)
         check(sim_box is not None and centred(sim_box, empty) and sim_box != title_box,
               f"Enter opens the simulation screen, centred {sim_box}")
+        check_follows_page(driver, opened, "simulation", empty, work)
 
         for index, (_, keys) in enumerate(KEYS):
             press(driver, *keys, *([Keys.TAB] if index + 1 < len(KEYS) else []))
@@ -398,6 +512,14 @@ def main():
               f"Salir leaves the closing message ({closing.text!r})")
         check(not driver.find_element(By.ID, "pantalla").is_displayed(), "the program's screen is gone")
         check(driver.find_element(By.ID, "otra-vez").is_displayed(), "a button starts again")
+        # The closing message alone: no loading notice left, the focus on its
+        # button (Enter starts again), and the page still says it is Spanish.
+        check(not driver.find_element(By.ID, "carga").is_displayed(), "no loading notice is left after Salir")
+        check(not driver.find_element(By.ID, "error").is_displayed(), "no error notice after Salir")
+        focused = driver.execute_script("return document.activeElement && document.activeElement.id")
+        check(focused == "otra-vez", f"after Salir the focus is on «Empezar de nuevo» ({focused!r})")
+        language = driver.execute_script("return document.documentElement.getAttribute('lang')")
+        check(language == "es", f"the page's language is es ({language!r})")
         driver.save_screenshot(os.path.join(work, "closed.png"))
         driver.quit()
 
@@ -409,6 +531,14 @@ def main():
         check(driver.execute_script("return document.documentElement.dataset.estado") == "error"
               and "WebGL" in reason and "aceleración" in reason, f"without WebGL the page says why ({reason!r})")
         driver.save_screenshot(os.path.join(work, "no-webgl.png"))
+
+        # Opened from the disk, the page says it needs a web server, and how.
+        driver.get("file://" + os.path.abspath(os.path.join(FOLDER, "index.html")))
+        reason = driver.find_element(By.ID, "motivo").text
+        check(driver.execute_script("return document.documentElement.dataset.estado") == "error"
+              and "servidor web" in reason and "scripts/serve-web" in reason and "http://127.0.0.1:8000/" in reason,
+              f"opened from the disk the page says it needs a web server ({reason!r})")
+        driver.save_screenshot(os.path.join(work, "from-disk.png"))
         driver.quit()
         driver = None
 

@@ -12,12 +12,14 @@
 // Sliders not named stand at 0, as on a fresh simulation screen. The test of
 // the Windows program compares what its screen shows with this, typed with
 // the keys and read off the boxes printed here.
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "run/readout_cells.h"
@@ -50,16 +52,54 @@ bool parse(std::string_view setting, Setting& out)
     return true;
 }
 
-// From the first slider along the Tab order: to each slider named, End for
-// its maximum, else Right by small steps (the value must be a whole number
-// of them), then Return on the last.
+// Where each slider stands on the simulation screen, in twips, as the
+// layout gives it: the Tab key walks them in reading order, row by row from
+// the top and each row from the left, which the screen is to follow.
+struct SliderPlace {
+    const char* name;
+    int x;
+    int y;
+};
+
+constexpr std::array<SliderPlace, balvento::kSliderCount> kSliderPlaces{{
+    {"HScroll1", 600, 600},
+    {"HScroll3", 2640, 600},
+    {"HScroll5", 4680, 600},
+    {"HScroll7", 6720, 600},
+    {"HScroll9", 8760, 600},
+    {"HScroll2", 600, 1080},
+    {"HScroll4", 2640, 1080},
+    {"HScroll6", 4680, 1080},
+    {"HScroll8", 6720, 1080},
+    {"HScroll10", 8760, 1080},
+    {"HScroll11", 600, 2040},
+    {"HScroll13", 2640, 2040},
+    {"HScroll15", 4680, 2040},
+    {"HScroll14", 6960, 2040},
+    {"HScroll12", 600, 2520},
+}};
+
+std::vector<std::string_view> readingOrder()
+{
+    std::vector<SliderPlace> places(kSliderPlaces.begin(), kSliderPlaces.end());
+    std::sort(places.begin(), places.end(),
+              [](const SliderPlace& a, const SliderPlace& b) { return std::pair(a.y, a.x) < std::pair(b.y, b.x); });
+    std::vector<std::string_view> names;
+    for (const SliderPlace& place : places) names.emplace_back(place.name);
+    return names;
+}
+
+// From the first slider in reading order: to each slider named, End for its
+// maximum, else Right by small steps (the value must be a whole number of
+// them), then Return on the last.
 int printKeys(const std::vector<Setting>& settings)
 {
     std::vector<std::string> keys;
     std::size_t at = 0;
-    for (std::size_t stop = 0; stop < balvento::kTabOrder.size(); ++stop) {
+    const std::vector<std::string_view> order = readingOrder();
+    for (std::size_t stop = 0; stop < order.size(); ++stop) {
         for (const Setting& setting : settings) {
-            if (std::string_view(setting.slider->name) != balvento::kTabOrder.at(stop)) continue;
+            if (setting.slider->name != order.at(stop)) continue;
             for (; at < stop; ++at) keys.emplace_back("Tab");
             const balvento::SliderRange& range = setting.slider->range;
             if (setting.value == range.maximum) {

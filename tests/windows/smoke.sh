@@ -6,8 +6,10 @@
 # computes for the same sliders, when a slider's context menu speaks Spanish,
 # when the zip beside the installer holds the same files, when the install
 # made its Start-menu entries (the program, the guide, the uninstaller), the
-# desktop shortcut asked for and the Apps entry, and when uninstalling leaves
-# no file, shortcut or registry key of ours.
+# desktop shortcut asked for, the Apps entry and the association of activity
+# files (.balvento), when neither installing nor uninstalling goes ahead while
+# the program is open, and when uninstalling leaves no file, shortcut or
+# registry key of ours.
 #
 #   tests/windows/smoke.sh INSTALLER READOUT_OF WORK_DIR
 #
@@ -34,6 +36,10 @@ fi
 
 prefix="$work/wine"
 run() { "$wine" "$prefix" "" "$@"; }
+# The uninstaller run in place (_?=), so that Wine waits for it and its status
+# is its own: NSIS reads _?= only unquoted at the end of the command line, and
+# Wine quotes an argument with a space, so the folder goes in two.
+uninstall() { run "$program_dir/desinstalar.exe" /S '_?=C:\Program' 'Files\Balvento'; }
 stop_wine() { WINEPREFIX="$prefix" /usr/lib/wine/wineserver --kill 2>/dev/null || true; }
 fail() {
   echo "windows smoke test: $*" >&2
@@ -89,6 +95,19 @@ for value in "DisplayName REG_SZ Balvento" "Publisher REG_SZ Tesmorel" \
   "QuietUninstallString REG_SZ \"$windows_program_dir\\desinstalar.exe\" /S"; do
   tr -s ' \t' ' ' <<<"$apps_entry" | grep -qxF " $value" || fail "the Apps entry lacks $value: $apps_entry"
 done
+# Activity files open in the program, with their own icon (for everyone here,
+# under HKLM; an install for one user writes the same under HKCU).
+classes='HKLM\Software\Classes'
+query_default() { run reg query "$1" /ve | tr -d '\r' | sed -n 's/^ *(\(Default\|Predeterminado\)) *REG_SZ *//p'; }
+[ "$(query_default "$classes\.balvento")" = Balvento.Actividad ] ||
+  fail ".balvento is not Balvento.Actividad: $(run reg query "$classes\.balvento" /s)"
+[ "$(query_default "$classes\Balvento.Actividad\shell\open\command")" = "\"$windows_program_dir\balvento.exe\" \"%1\"" ] ||
+  fail "activity files do not open with balvento.exe: $(run reg query "$classes\Balvento.Actividad" /s)"
+[ "$(query_default "$classes\Balvento.Actividad\DefaultIcon")" = "\"$windows_program_dir\actividad.ico\"" ] ||
+  fail "activity files have not the activity icon: $(run reg query "$classes\Balvento.Actividad" /s)"
+[ -f "$program_dir/actividad.ico" ] || fail "the installer did not put actividad.ico in $program_dir"
+tr -s ' \t' ' ' <<<"$(run reg query "$classes\.balvento")" | grep -qxF " Content Type REG_SZ application/x-balvento" ||
+  fail ".balvento has no Content Type application/x-balvento"
 size=$(sed -n 's/^ *EstimatedSize *REG_DWORD *//p' <<<"$apps_entry")
 [ $((size)) -ge $(($(du -sk "$program_dir" | cut -f1) / 2)) ] || fail "the Apps entry's size, $size KB, is not the folder's"
 # The zip beside the installer holds the same folder, less the uninstaller.
@@ -171,6 +190,21 @@ done
 grep -q "Desplazar" <<<"$menu_read" || fail "a slider's context menu is not in Spanish; see $work/menu.png"
 xdotool key Escape
 
+# With the program open, neither a silent uninstall nor a silent install goes
+# ahead: both stop with status 5 (a dialogue would ask to close it), and
+# nothing is removed or replaced.
+status=0
+uninstall || status=$?
+[ "$status" -eq 5 ] || fail "uninstalling with Balvento open ended with status $status, not 5"
+[ -f "$program_dir/balvento.exe" ] && [ -f "$program_dir/Qt6Widgets.dll" ] && [ -d "$program_dir/platforms" ] ||
+  fail "uninstalling with Balvento open removed files: $(cd "$program_dir" && ls)"
+[ -f "$menu_dir/Desinstalar Balvento.lnk" ] || fail "uninstalling with Balvento open removed the Start-menu entries"
+run reg query "$apps_key" >/dev/null || fail "uninstalling with Balvento open removed the Apps entry"
+status=0
+run "$installer" /S || status=$?
+[ "$status" -eq 5 ] || fail "installing over an open Balvento ended with status $status, not 5"
+kill -0 "$program" 2>/dev/null || fail "the program ended while it was being uninstalled"
+
 # balvento.exe FILE, as a double click on an activity starts it: the
 # simulation screen at once, the sliders of the file's first step (the
 # guide's activity 2, installed beside the program), which Enter runs.
@@ -199,8 +233,7 @@ fi
 
 stop_wine
 wait "$program" 2>/dev/null || true
-# In place (_?=), so that Wine waits for it to finish.
-run "$program_dir/desinstalar.exe" /S "_?=$windows_program_dir"
+uninstall
 # Run in place, the uninstaller may stay behind (Wine lets it remove
 # itself); everything else goes.
 if [ -d "$program_dir" ]; then
@@ -219,5 +252,5 @@ fi
 run "$installer" /S
 [ -f "$program_dir/balvento.exe" ] || fail "installing again did not put balvento.exe in $program_dir"
 [ ! -e "$desktop_shortcut" ] || fail "a silent install without /ESCRITORIO made a desktop shortcut"
-run "$program_dir/desinstalar.exe" /S "_?=$windows_program_dir"
+uninstall
 echo "windows smoke test: installed, ran, read the readout as the core computes it and Qt's texts in Spanish, opened an activity file, uninstalled"

@@ -224,10 +224,15 @@ QString curveText(const CurveAccount& curve, int projectile, const std::string& 
         end = QStringLiteral("termina bajo %1, en ").arg(other);
         break;
     }
-    return who
-           + QStringLiteral("empieza en %1; lo más alto, %2; %3%4.")
-                 .arg(pointText(curve.start, separator), pointText(curve.highest, separator), end,
-                      pointText(curve.last, separator));
+    QString text = who
+                   + QStringLiteral("empieza en %1; lo más alto, %2; %3%4.")
+                         .arg(pointText(curve.start, separator), pointText(curve.highest, separator), end,
+                              pointText(curve.last, separator));
+    if (curve.back) {
+        text += QStringLiteral(" Vuelve a su altura de lanzamiento en horizontal %1.")
+                    .arg(QString::fromStdString(numberText(curve.back->x, separator)));
+    }
+    return text;
 }
 
 QString projectiles(bool first, bool second)
@@ -236,29 +241,29 @@ QString projectiles(bool first, bool second)
     return QStringLiteral("el proyectil %1").arg(first ? 1 : 2);
 }
 
-QString refusalSentence(const GateFailures& failed)
+// Why the gate refused a run: "los dos proyectiles se lanzan en el instante
+// final o después".
+QString refusalReason(const GateFailures& failed)
 {
-    QString why;
     if (failed.firstNotBeforeEnd || failed.secondNotBeforeEnd) {
         const bool both = failed.firstNotBeforeEnd && failed.secondNotBeforeEnd;
-        why = projectiles(failed.firstNotBeforeEnd, failed.secondNotBeforeEnd)
-              + (both ? QStringLiteral(" se lanzan") : QStringLiteral(" se lanza"))
-              + QStringLiteral(" en el instante final o después");
-    } else if (failed.noWidth && failed.noHeight) {
-        why = QStringLiteral("el gráfico no tendría ni anchura ni altura");
-    } else if (failed.noWidth) {
-        why = QStringLiteral("el gráfico no tendría anchura: todo está en la misma posición horizontal");
-    } else {
-        why = QStringLiteral("el gráfico no tendría altura: todo está a la misma altura");
+        return projectiles(failed.firstNotBeforeEnd, failed.secondNotBeforeEnd)
+               + (both ? QStringLiteral(" se lanzan") : QStringLiteral(" se lanza"))
+               + QStringLiteral(" en el instante final o después");
     }
-    return QStringLiteral("No se ha dibujado nada: %1. La pantalla sigue como estaba.").arg(why);
+    if (failed.noWidth && failed.noHeight) return QStringLiteral("el gráfico no tendría ni anchura ni altura");
+    if (failed.noWidth) {
+        return QStringLiteral("el gráfico no tendría anchura: todo está en la misma posición horizontal");
+    }
+    return QStringLiteral("el gráfico no tendría altura: todo está a la misma altura");
 }
 
-QString frameOnlySentence(const RunOutcome& outcome)
+// Why a run drew the axes alone: "el proyectil 1 tiene resistencia del aire
+// y masa 0".
+QString frameOnlyReason(const RunOutcome& outcome)
 {
     const bool both = outcome.firstWithoutMass && outcome.secondWithoutMass;
-    return QStringLiteral("Solo se han dibujado los ejes, sin trayectorias: %1 %2 resistencia del aire y masa 0. "
-                          "La lectura sigue como estaba.")
+    return QStringLiteral("%1 %2 resistencia del aire y masa 0")
         .arg(projectiles(outcome.firstWithoutMass, outcome.secondWithoutMass),
              both ? QStringLiteral("tienen") : QStringLiteral("tiene"));
 }
@@ -300,7 +305,7 @@ QString shownValueOf(const ValueLabel& box)
 {
     if (const auto* label = std::get_if<ReadoutLabel>(&box.meaning())) {
         if (!box.wasWritten()) return QStringLiteral("sin resultado todavía");
-        return withUnit(box.text(), rowOf(*label));
+        return withUnit(box.text(), readoutRowOf(*label));
     }
     return box.text();
 }
@@ -316,7 +321,7 @@ void describeSimulationScreen(QWidget& form1)
         QString more;
         if (const auto* label = std::get_if<ReadoutLabel>(&box->meaning())) {
             more = QStringLiteral(" %1 en la pantalla, con un decimal.")
-                       .arg(QString::fromUtf8(quantityOf(rowOf(*label)).caption));
+                       .arg(QString::fromUtf8(quantityOf(readoutRowOf(*label)).caption));
         }
         if (!words.name.isEmpty()) box->setToolTip(words.name + QLatin1Char('\n') + words.description + more);
     }
@@ -350,13 +355,28 @@ QString runSentence(const RunOutcome& outcome, const std::array<QString, 8>& cap
 {
     switch (outcome.result) {
     case RunResult::Refused:
-        return refusalSentence(outcome.refused);
+        return QStringLiteral("No se ha dibujado nada: %1. La pantalla sigue como estaba.")
+            .arg(noCurvesReason(outcome));
     case RunResult::FrameOnly:
-        return frameOnlySentence(outcome);
+        return QStringLiteral("Solo se han dibujado los ejes, sin trayectorias: %1. La lectura sigue como estaba.")
+            .arg(noCurvesReason(outcome));
     case RunResult::Drawn:
         break;
     }
     return readoutSummary(captions, true);
+}
+
+QString noCurvesReason(const RunOutcome& outcome)
+{
+    switch (outcome.result) {
+    case RunResult::Refused:
+        return refusalReason(outcome.refused);
+    case RunResult::FrameOnly:
+        return frameOnlyReason(outcome);
+    case RunResult::Drawn:
+        break;
+    }
+    return {};
 }
 
 QString plotDescription(const std::optional<PlotAccount>& account, const QString& decimalSeparator)

@@ -50,6 +50,12 @@ QString readoutSummary(const std::array<QString, 8>& captions, bool written);
 // refused run drew nothing, or that a run drew the axes alone and why.
 QString runSentence(const RunOutcome& outcome, const std::array<QString, 8>& captions);
 
+// Why a run drew no curves, as runSentence words it: "los dos proyectiles se
+// lanzan en el instante final o después", "el proyectil 1 tiene resistencia
+// del aire y masa 0"; empty for a run that drew them. Plain Qt strings, for
+// the command line too.
+QString noCurvesReason(const RunOutcome& outcome);
+
 // What the plot shows, as a sighted student reads it off: the ranges and
 // every scale number, and each projectile's curve; empty before any run.
 QString plotDescription(const std::optional<PlotAccount>& account, const QString& decimalSeparator);

@@ -17,7 +17,10 @@ namespace balvento {
 // a slider it would read the old result; it reads an object's text afresh
 // each time, but only as far as the text was long when it took the snapshot.
 // The text is therefore padded with spaces to a fixed length, which nothing
-// it shows exceeds.
+// it shows exceeds. Seen with Orca 43 only; the program cannot tell which
+// screen reader reads it, so every build pads. It can go once the flat review
+// of the screen-reader check (after a second run started from a slider) reads
+// the new values unpadded under the Orca of every supported release.
 class ShownText final : public QAccessibleTextInterface {
 public:
     using Source = std::function<QString()>;

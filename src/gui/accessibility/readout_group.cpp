@@ -19,7 +19,9 @@ void announceNameChange(QWidget* widget)
     QAccessible::updateAccessibility(&renamed);
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 constexpr int kAway = 20000;
+#endif
 
 }  // namespace
 
@@ -72,6 +74,7 @@ void ReadoutGroup::paintEvent(QPaintEvent* /*event*/)
     paintFocusFrame(*this);
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 ResultNotice::ResultNotice(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("resultNotice"));
@@ -95,5 +98,7 @@ ResultStatus::ResultStatus(QWidget* parent) : QWidget(parent)
     // notice would read "barra de estado" there.
     setGeometry(-kAway, -kAway, 0, 0);
 }
+
+#endif
 
 }  // namespace balvento

@@ -12,7 +12,9 @@ class QPaintEvent;
 
 namespace balvento {
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 class ResultNotice;
+#endif
 class ValueLabel;
 
 // The readout block as one stop of the Tab key, after "Regresar": a screen
@@ -54,13 +56,16 @@ private:
 #endif
 };
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // Before Qt 6.8 there is no announcement for screen readers (Qt 6.4 on
-// Debian 12), so what a run tells is a
+// Debian 12, with Orca 43), so what a run tells is a
 // notification: a widget without size that shows for a moment and hides
 // again, since Orca reads a notification out when it shows. It stays hidden
 // otherwise, so showing the screen again does not tell an old result twice.
 // It sits in a status bar of no size (ResultStatus): Orca 43 says
-// "notificación" before any other notification's words.
+// "notificación" before any other notification's words. Built with Qt 6.8 or
+// later neither class exists; both go once no supported release has an
+// older Qt.
 class ResultNotice final : public QWidget {
     Q_OBJECT
 
@@ -82,5 +87,7 @@ class ResultStatus final : public QWidget {
 public:
     explicit ResultStatus(QWidget* parent);
 };
+
+#endif
 
 }  // namespace balvento

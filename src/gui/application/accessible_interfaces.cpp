@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QScrollBar>
 
@@ -10,6 +11,7 @@
 #include "gui/accessibility/interfaces.h"
 #include "gui/accessibility/readout_group.h"
 #include "gui/screens/screen.h"
+#include "gui/table/table_window.h"
 #include "gui/widgets/emblem_view.h"
 #include "gui/widgets/parameter_slider.h"
 #include "gui/widgets/plot_surface.h"
@@ -37,6 +39,9 @@ QAccessibleInterface* screenInterface(const QString& className, QObject* object)
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr) return nullptr;
     if (isNamed(className, Screen::staticMetaObject)) return new ControlInterface(widget, QAccessible::Window);
+    // A frame, as the screens are: Orca 43 reads a window's title only from
+    // one. Its name is its title, its description the summary line.
+    if (isNamed(className, TableWindow::staticMetaObject)) return new QAccessibleWidget(widget, QAccessible::Window);
     if (isNamed(className, ParameterSlider::staticMetaObject)) {
         return new SliderInterface(static_cast<QScrollBar*>(widget));
     }
@@ -61,6 +66,7 @@ QAccessibleInterface* screenInterface(const QString& className, QObject* object)
             },
             kReviewedPlotLength);
     }
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     if (isNamed(className, ResultNotice::staticMetaObject)) {
         auto* notice = static_cast<ResultNotice*>(widget);
         return new ShownInterface(notice, QAccessible::Notification, [notice] { return notice->text(); });
@@ -72,6 +78,7 @@ QAccessibleInterface* screenInterface(const QString& className, QObject* object)
         if (group == nullptr) return nullptr;
         return new ShownInterface(widget, QAccessible::StatusBar, [group] { return group->told(); });
     }
+#endif
     // A picture, not the plain widget Qt would take it for.
     if (isNamed(className, EmblemView::staticMetaObject)) {
         return new ControlInterface(widget, QAccessible::Graphic);

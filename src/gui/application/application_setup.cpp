@@ -11,12 +11,17 @@
 
 namespace balvento {
 
-void setUpApplication(QTranslator& qtSpanish)
+void nameProgram()
 {
-    // The desktop entry's id, so the desktop ties the windows to the menu
-    // entry and its icon.
     QCoreApplication::setApplicationName(QStringLiteral("balvento"));
     QCoreApplication::setApplicationVersion(QStringLiteral(BALVENTO_VERSION));
+}
+
+void setUpApplication(QTranslator& qtSpanish)
+{
+    nameProgram();
+    // The desktop entry's id, so the desktop ties the windows to the menu
+    // entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("es.tesmorel.Balvento"));
     QApplication::setWindowIcon(programIcon());
     // Closing the last window is not what ends the program: the title

@@ -10,4 +10,8 @@ namespace balvento {
 // program ends.
 void setUpApplication(QTranslator& qtSpanish);
 
+// The program's name and version, which --version prints: set by
+// setUpApplication(), and on its own where no window is made.
+void nameProgram();
+
 }  // namespace balvento

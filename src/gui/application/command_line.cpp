@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -21,8 +22,18 @@ CommandLine readCommandLine(const QStringList& arguments)
                                   QStringLiteral("Muestra esta ayuda y termina."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Muestra la versión del programa y termina."));
+    const QCommandLineOption table(QStringLiteral("table"),
+                                   QStringLiteral("Escribe en la salida estándar, como CSV, la tabla de valores del "
+                                                  "primer paso de la actividad ARCHIVO, sin abrir ninguna ventana."),
+                                   QStringLiteral("ARCHIVO"));
+    const QCommandLineOption interval(QStringLiteral("interval"),
+                                      QStringLiteral("Con --table: los segundos entre filas, 0,1; 0,2; 0,5; 1; 2 o 5 "
+                                                     "(sin él, el primero que da 40 filas o menos)."),
+                                      QStringLiteral("S"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(table);
+    parser.addOption(interval);
     parser.addPositionalArgument(QStringLiteral("ARCHIVO"),
                                  QStringLiteral("La actividad que se abre al empezar (*.balvento)."),
                                  QStringLiteral("[ARCHIVO]"));
@@ -37,7 +48,29 @@ CommandLine readCommandLine(const QStringList& arguments)
         std::fputs(message.toLocal8Bit().constData(), stderr);
         std::exit(1);
     }
-    return {files.isEmpty() ? QString() : files.front()};
+    if (parser.isSet(interval) && !parser.isSet(table)) {
+        const QString message =
+            QStringLiteral("%1: --interval va con --table.\n").arg(QCoreApplication::applicationName());
+        std::fputs(message.toLocal8Bit().constData(), stderr);
+        std::exit(1);
+    }
+    CommandLine line{files.isEmpty() ? QString() : files.front(), parser.value(table), std::nullopt};
+    if (parser.isSet(interval)) line.interval = parser.value(interval);
+    return line;
+}
+
+bool answersWithoutWindow(int argc, const char* const* argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const char* argument = argv[i];
+        for (const char* option : {"--table", "--interval", "-h", "--help", "-v", "--version"}) {
+            const std::size_t length = std::strlen(option);
+            if (std::strncmp(argument, option, length) == 0 && (argument[length] == '\0' || argument[length] == '=')) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 }  // namespace balvento

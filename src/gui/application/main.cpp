@@ -3,12 +3,37 @@
 
 #ifdef Q_OS_WASM
 #include <emscripten.h>
+
+#include <QScreen>
 #endif
 
 #include "gui/application/application_setup.h"
 #include "gui/application/command_line.h"
+#include "gui/application/qt_spanish.h"
+#include "gui/application/table_command.h"
 #include "gui/screens/activity_commands.h"
 #include "gui/screens/navigation.h"
+#ifdef Q_OS_WASM
+#include "gui/screens/screen.h"
+
+namespace {
+
+// The page is the program's screen. When the browser's window is resized or
+// zoomed, the page tells Qt the new size, and both windows, shown or not, are
+// laid out for it again and centred, as they are when first shown.
+void followThePage()
+{
+    QScreen* page = QGuiApplication::primaryScreen();
+    if (page == nullptr) return;
+    QObject::connect(page, &QScreen::availableGeometryChanged, page, [page] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* screen = qobject_cast<balvento::Screen*>(window)) screen->centreOn(page);
+        }
+    });
+}
+
+}  // namespace
+#endif
 
 #ifdef Q_OS_WASM
 #include "gui/application/page_link.h"
@@ -16,11 +41,24 @@
 
 int main(int argc, char* argv[])
 {
+#ifndef Q_OS_WASM
+    // --table (and --interval), --help and --version answer on the terminal and need no
+    // display: no QApplication is made for them.
+    if (balvento::answersWithoutWindow(argc, argv)) {
+        const QCoreApplication terminal(argc, argv);
+        balvento::nameProgram();
+        // Qt's own words of the help ("Uso:", "Opciones:") in Spanish too.
+        QTranslator qtSpanish;
+        if (balvento::loadQtSpanish(qtSpanish)) QCoreApplication::installTranslator(&qtSpanish);
+        return balvento::printTable(balvento::readCommandLine(QCoreApplication::arguments()));
+    }
+#endif
     QApplication application(argc, argv);
     QTranslator qtSpanish;
     balvento::setUpApplication(qtSpanish);
 
 #ifdef Q_OS_WASM
+    followThePage();
     // A page cannot close itself: once both windows are gone, the page shows
     // its closing message in place of the program (data/web/index.html).
     balvento::Navigation navigation(

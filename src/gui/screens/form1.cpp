@@ -22,6 +22,7 @@
 #include "gui/screens/activity_commands.h"
 #include "gui/screens/activity_io.h"
 #include "gui/screens/label_readout.h"
+#include "gui/screens/result_commands.h"
 #include "gui/screens/simulation_menu.h"
 #include "gui/widgets/command_button.h"
 #include "gui/widgets/contrast.h"
@@ -61,12 +62,13 @@ Form1::Form1() : Screen(QStringLiteral("Form1"), QSize(10830, 8130), Border::Fix
     buildReadout();
     buildCommands();
     picture1_ = new PlotSurface(QStringLiteral("Picture1"), plotCorner(1.0), this);
+    results_ = new ResultCommands(*this, *picture1_);
     orderTabStops();
     activities_ = new ActivityCommands(
         *this, {[this] { return sliderValues(); }, [this](const SliderValues& values) { setSliderValues(values); }},
         [this](const QString& sentence) { readoutGroup_->say(sentence); });
     menu_ = new QMenu(this);
-    buildSimulationMenu(*menu_, *this, *activities_);
+    buildSimulationMenu(*menu_, *this, *activities_, *results_);
     setAcceptDrops(true);
     describeSimulationScreen(*this);
     rescale();
@@ -195,15 +197,17 @@ RunOutcome Form1::runSimulation()
     // The user's own decimal separator; the core never groups digits.
     const std::string separator = QLocale().decimalPoint().toStdString();
     PlotListener listener;
-    const RunOutcome outcome = balvento::runSimulation(runInputs(), *picture1_, *readout_, separator, &listener);
+    const RunInputs inputs = runInputs();
+    const RunOutcome outcome = balvento::runSimulation(inputs, *picture1_, *readout_, separator, &listener);
     if (outcome.result != RunResult::Refused) {
         // What the curves look like now that both are drawn: where the red
         // one covers the blue, the blue does not show.
         picture1_->showAccount(listener.account(
-            outcome.box, [this](SurfacePoint at, Rgb colour) { return picture1_->shows(at, colour); }));
+            inputs, outcome.box, [this](SurfacePoint at, Rgb colour) { return picture1_->shows(at, colour); }));
         QAccessibleEvent described(picture1_, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&described);
     }
+    results_->ran(inputs, outcome);
     return outcome;
 }
 
@@ -214,7 +218,7 @@ void Form1::fitTexts()
     for (std::size_t i = 0; i < kSliders.size(); ++i) {
         QStringList shapes;
         for (const int end : {kSliders.at(i).range.minimum, kSliders.at(i).range.maximum}) {
-            shapes << QString::fromStdString(shapeOf(std::to_string(end)));
+            shapes << QString::fromStdString(withDigitsAsD(std::to_string(end)));
         }
         echoes.push_back({echoes_.at(i), shapes});
     }
@@ -224,7 +228,7 @@ void Form1::fitTexts()
     std::vector<TextNeed> readout;
     const std::string separator = QLocale().decimalPoint().toStdString();
     for (std::size_t i = 0; i < readout_->labels().size(); ++i) {
-        const ReadoutRow row = rowOf(static_cast<ReadoutLabel>(i));
+        const ReadoutRow row = readoutRowOf(static_cast<ReadoutLabel>(i));
         QStringList shapes;
         for (const std::string& shape : widestShapes(row, separator)) shapes << QString::fromStdString(shape);
         readout.push_back({readout_->labels().at(i), shapes});

@@ -24,6 +24,7 @@ class LabelReadout;
 class ReadoutGroup;
 class ParameterSlider;
 class PlotSurface;
+class ResultCommands;
 class ValueLabel;
 
 // The simulation screen: fifteen sliders with their echoes, "Aceptar" and
@@ -40,6 +41,9 @@ public:
     RunInputs runInputs() const;
 
     const PlotSurface& plot() const noexcept { return *picture1_; }
+
+    // The table of values and the plot's picture (result_commands.h).
+    ResultCommands& results() const noexcept { return *results_; }
 
     // The fifteen slider positions in the order of kSliders, and setting
     // them as the user would, each echo following its slider.
@@ -97,6 +101,7 @@ private:
     std::array<ValueLabel*, 15> echoes_{};  // in the order of kSliders
     std::array<QLabel*, 19> captions_{};    // in the order of kCaptionRows
     ReadoutGroup* readoutGroup_ = nullptr;  // the readout, for the Tab key and screen readers
+    ResultCommands* results_ = nullptr;
     ActivityCommands* activities_ = nullptr;
     QMenu* menu_ = nullptr;
 };

@@ -113,6 +113,7 @@ void Screen::rescale()
     laidOut_ = true;
     laidOutFont_ = desktop;
     laidOutRatio_ = devicePixelRatioF();
+    capped_ = scale < wanted;
     layOut(scale);
 }
 
@@ -145,7 +146,36 @@ void Screen::layOut(double scale)
         resize(client);
     }
     layingOut_ = false;
-    if (isVisible()) keepOnScreen();
+    if (!isVisible()) return;
+    // Made smaller to fit its screen, the window stands in the middle of it.
+    if (capped_) {
+        centreInArea();
+    } else {
+        keepOnScreen();
+    }
+}
+
+void Screen::centreInArea()
+{
+    const QScreen* on = screen();
+    if (on == nullptr) return;
+    const QRect area = on->availableGeometry();
+    const QSize outer = size().grownBy(frame());
+    // A window larger than the area keeps its caption bar and its left edge
+    // on the screen.
+    move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
+         area.y() + std::max(0, (area.height() - outer.height()) / 2));
+}
+
+void Screen::fitWindowToScreen()
+{
+    // A window manager moves a window across screens keeping its device
+    // pixels: on a screen of another ratio the native window is then larger
+    // or smaller than the layout in Qt's pixels, although the widget, of a
+    // size of its own, keeps it. Qt tells the new size only after the new
+    // screen, so this comes once it has.
+    QWindow* window = windowHandle();
+    if (window != nullptr && window->size() != size()) window->resize(size());
 }
 
 void Screen::keepOnScreen()
@@ -168,7 +198,7 @@ void Screen::centreOn(QScreen* target)
     if (target == nullptr) return;
     setScreen(target);
     rescale();
-    centreOnScreen(*this, target);
+    centreInArea();
 }
 
 void Screen::zoomIn()
@@ -217,7 +247,8 @@ void Screen::showEvent(QShowEvent* event)
     if (!watchingScreen_ && windowHandle() != nullptr) {
         connect(windowHandle(), &QWindow::screenChanged, this, [this] {
             rescale();
-            if (isVisible()) keepOnScreen();
+            if (isVisible() && !capped_) keepOnScreen();
+            QMetaObject::invokeMethod(this, &Screen::fitWindowToScreen, Qt::QueuedConnection);
         });
         watchingScreen_ = true;
     }

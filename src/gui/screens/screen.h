@@ -95,6 +95,11 @@ private:
     void zoomTo(int step);
     // Moves the window, caption bar included, into its screen's free area.
     void keepOnScreen();
+    // Centres the window, its frame included, in its screen's free area.
+    void centreInArea();
+    // The native window the size of the widget again, after a move to a
+    // screen of another pixel ratio.
+    void fitWindowToScreen();
 
     struct Place {
         QPointer<QWidget> control;
@@ -111,6 +116,7 @@ private:
     bool laidOut_ = false;
     QFont laidOutFont_;
     qreal laidOutRatio_ = 0;
+    bool capped_ = false;  // the screen holds less than the font and zoom ask
     bool watchingScreen_ = false;
     QPushButton* defaultButton_ = nullptr;
 };

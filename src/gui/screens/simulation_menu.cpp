@@ -7,6 +7,7 @@
 
 #include "gui/screens/activity_commands.h"
 #include "gui/screens/activity_io.h"
+#include "gui/screens/result_commands.h"
 
 namespace balvento {
 namespace {
@@ -64,12 +65,23 @@ void addActivitySection(QMenu& menu, QWidget& screen, ActivityCommands& activiti
                      &QAction::triggered, &activities, &ActivityCommands::previousStep);
 }
 
+// "Tabla de valores", "Copiar gráfico", "Guardar gráfico...": the commands
+// are the result's own, their shortcuts the screen's already.
+void addResultSection(QMenu& menu, ResultCommands& results)
+{
+    menu.addAction(&results.tableAction());
+    menu.addAction(&results.copyPlotAction());
+    menu.addAction(&results.savePlotAction());
+}
+
 }  // namespace
 
-void buildSimulationMenu(QMenu& menu, QWidget& screen, ActivityCommands& activities)
+void buildSimulationMenu(QMenu& menu, QWidget& screen, ActivityCommands& activities, ResultCommands& results)
 {
     menu.setObjectName(QStringLiteral("simulationMenu"));
     addActivitySection(menu, screen, activities);
+    menu.addSeparator();
+    addResultSection(menu, results);
     // Further sections: menu.addSeparator(), then one add...Section(menu,
     // screen, ...) function each, defined above with the commands it needs.
 

@@ -10,6 +10,9 @@ namespace {
 
 // Text on the window: WCAG's level for ordinary text.
 constexpr double kTextContrast = 4.5;
+// The projectiles' captions in their own colours on a light window: short
+// markers, read as large text and parts of the screen are.
+constexpr double kMarkerContrast = 3.0;
 
 double relativeLuminance(const QColor& colour)
 {
@@ -54,9 +57,15 @@ QColor contrastingMix(const QColor& from, const QColor& towards, const QColor& a
 
 QColor captionColour(const QColor& specified, const QPalette& palette)
 {
-    if (!isDarkPalette(palette)) return specified;
+    const QColor window = palette.color(QPalette::Window);
+    if (!isDarkPalette(palette)) {
+        // A greyish light window (KDE Plasma's without colour groups,
+        // 214, 210, 208) leaves the exact red at 2.66:1: a darker shade then.
+        if (contrastRatio(specified, window) >= kMarkerContrast) return specified;
+        return contrastingMix(specified, Qt::black, window, kMarkerContrast);
+    }
     if (specified.saturation() == 0) return palette.color(QPalette::WindowText);
-    return contrastingMix(specified, Qt::white, palette.color(QPalette::Window), kTextContrast);
+    return contrastingMix(specified, Qt::white, window, kTextContrast);
 }
 
 }  // namespace balvento

@@ -20,7 +20,8 @@ bool isDarkPalette(const QPalette& palette);
 QColor contrastingMix(const QColor& from, const QColor& towards, const QColor& against, double ratio);
 
 // A caption's colour on the screen's palette: the colour the layout gives it,
-// exactly, on a light palette. On a dark one
+// exactly, on a light palette where it reaches 3:1 against the window, and
+// otherwise the least darker shade of it that does. On a dark one
 // the blue and red of the projectiles become lighter tints of themselves,
 // readable as text on the window, and black becomes the window's text colour.
 QColor captionColour(const QColor& specified, const QPalette& palette);

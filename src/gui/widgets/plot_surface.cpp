@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -10,6 +11,7 @@
 
 #include "gui/widgets/contrast.h"
 #include "gui/widgets/focus_frame.h"
+#include "plot/frame.h"
 
 namespace balvento {
 namespace {
@@ -41,6 +43,54 @@ DeviceSpan deviceSpan(int p, qreal ratio)
     return {static_cast<int>(std::floor(p * ratio + 0.5)), static_cast<int>(std::floor((p + 1) * ratio + 0.5))};
 }
 
+// How far a scale number's ink keeps from the frame's lines and from the
+// other numbers (3 pixels at a layout scale of 1), and from the surface's edge
+// (2 pixels: one stays blank inside the border whatever the smoothing of the
+// glyphs' edges), in twips.
+constexpr double kNumberGapTwips = 45.0;
+constexpr double kNumberMarginTwips = 30.0;
+
+// How far along its axis a number may move off its mark to stay clear of the
+// other axis and the other numbers: a third of the marks' spacing on the
+// vertical axis, half of it on the horizontal one, so that it still stands
+// beside its own mark.
+constexpr double kVerticalReachTwips = 300.0;
+constexpr double kHorizontalReachTwips = 700.0;
+
+// The smallest a number is made to stay on its side: three quarters of the
+// plot's font, never below 7 pixels. Smaller, a digit's strokes no longer
+// read apart from a yard away; a number that needs more goes to the other
+// side of its axis, at its full size.
+constexpr double kSmallestNumberShare = 0.75;
+constexpr double kSmallestNumberPixels = 7.0;
+
+// The pixels a line of the surface covers, as drawLineOnRaster() draws it: a
+// pixel wide, from its first pixel to its last.
+QRectF lineCover(SurfacePoint from, SurfacePoint to, double twipsPerPixel)
+{
+    const int x1 = surfacePixel(from.x, twipsPerPixel);
+    const int x2 = surfacePixel(to.x, twipsPerPixel);
+    const int y1 = surfacePixel(from.y, twipsPerPixel);
+    const int y2 = surfacePixel(to.y, twipsPerPixel);
+    return {QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2) + 1, std::max(y1, y2) + 1)};
+}
+
+// Both axes and their twelve marks, in surface pixels.
+std::vector<QRectF> frameCover(const ScaleNumberPlace& place, double twipsPerPixel)
+{
+    std::vector<QRectF> cover;
+    cover.push_back(lineCover({place.verticalAxis, 500.0f}, {place.verticalAxis, 5000.0f}, twipsPerPixel));
+    cover.push_back(lineCover({500.0f, place.horizontalAxis}, {7500.0f, place.horizontalAxis}, twipsPerPixel));
+    for (int i = 0; i <= 5; ++i) {
+        const auto row = static_cast<float>(markRow(i));
+        const auto column = static_cast<float>(markColumn(i));
+        cover.push_back(lineCover({place.verticalMarksFrom, row}, {place.verticalMarksTo, row}, twipsPerPixel));
+        cover.push_back(
+            lineCover({column, place.horizontalMarksFrom}, {column, place.horizontalMarksTo}, twipsPerPixel));
+    }
+    return cover;
+}
+
 }  // namespace
 
 PlotSurface::PlotSurface(const QString& name, const QPoint& topLeft, QWidget* parent) : QFrame(parent)
@@ -51,7 +101,7 @@ PlotSurface::PlotSurface(const QString& name, const QPoint& topLeft, QWidget* pa
     const int border = frameWidth();
     setGeometry(QRect(topLeft, kInterior + QSize(2 * border, 2 * border)));
     setFixedSize(size());
-    raster_ = blankRaster();
+    raster_ = blankRaster(devicePixelRatioF());
     // A stop of the Tab key, for a screen reader to read what the plot shows.
     setFocusPolicy(Qt::TabFocus);
 }
@@ -126,9 +176,8 @@ bool PlotSurface::rasterFits() const
     return raster_.devicePixelRatio() == ratio && raster_.size() == rasterSize(ratio);
 }
 
-QImage PlotSurface::blankRaster() const
+QImage PlotSurface::blankRaster(qreal ratio) const
 {
-    const qreal ratio = devicePixelRatioF();
     QImage raster(rasterSize(ratio), QImage::Format_RGB32);
     raster.setDevicePixelRatio(ratio);
     raster.fill(palette().color(QPalette::Window));
@@ -170,18 +219,23 @@ void PlotSurface::paintEvent(QPaintEvent* event)
     const int column = surfacePixel(at.x, twipsPerPixel_);
     const int row = surfacePixel(at.y, twipsPerPixel_);
     if (column < 0 || row < 0 || column >= interior_.width() || row >= interior_.height()) return;
-    const qreal ratio = raster_.devicePixelRatio();
-    if (ratio == 1.0) {
+    if (points_.first == nullptr) {
+        // The first point since anything else drew on the raster: its
+        // pixels, its own (bits() detaches them if shared), for every point
+        // until then.
+        points_.first = reinterpret_cast<QRgb*>(raster_.bits());
+        points_.perLine = raster_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+        points_.ratio = raster_.devicePixelRatio();
+    }
+    if (points_.ratio == 1.0) {
         // The span of one pixel, without working it out.
-        reinterpret_cast<QRgb*>(raster_.scanLine(row))[column] = pixel;
+        points_.first[row * points_.perLine + column] = pixel;
         return;
     }
-    const DeviceSpan columns = deviceSpan(column, ratio);
-    const DeviceSpan rows = deviceSpan(row, ratio);
-    uchar* const bits = raster_.bits();
-    const qsizetype stride = raster_.bytesPerLine();
+    const DeviceSpan columns = deviceSpan(column, points_.ratio);
+    const DeviceSpan rows = deviceSpan(row, points_.ratio);
     for (int line = rows.first; line < rows.last; ++line) {
-        auto* const pixels = reinterpret_cast<QRgb*>(bits + line * stride);
+        QRgb* const pixels = points_.first + line * points_.perLine;
         std::fill(pixels + columns.first, pixels + columns.last, pixel);
     }
 }
@@ -202,12 +256,33 @@ void PlotSurface::changeEvent(QEvent* event)
 
 void PlotSurface::redraw()
 {
-    raster_ = blankRaster();
+    points_ = {};
+    raster_ = blankRaster(devicePixelRatioF());
+    numbers_.clear();
+    drawKept();
+}
+
+QImage PlotSurface::pictureAt(qreal ratio)
+{
+    // The raster and the numbers' places as they are shown, kept aside.
+    points_ = {};
+    QImage shown = std::exchange(raster_, blankRaster(ratio));
+    std::vector<PlacedNumber> placed = std::exchange(numbers_, {});
+    drawKept();
+    points_ = {};
+    numbers_ = std::move(placed);
+    return std::exchange(raster_, std::move(shown));
+}
+
+void PlotSurface::drawKept()
+{
     std::size_t dotsDrawn = 0;
     for (const Stroke& stroke : strokes_) {
         for (; dotsDrawn < stroke.dotsBefore; ++dotsDrawn) drawDotOnRaster(dots_[dotsDrawn].at, dots_[dotsDrawn].pixel);
         if (stroke.text.isEmpty()) {
             drawLineOnRaster(stroke.from, stroke.to);
+        } else if (stroke.place) {
+            drawNumberOnRaster(stroke.text, *stroke.place);
         } else {
             drawTextOnRaster(stroke.from, stroke.text);
         }
@@ -217,14 +292,16 @@ void PlotSurface::redraw()
 
 void PlotSurface::paintClear()
 {
+    points_ = {};
     strokes_.clear();
     dots_.clear();
+    numbers_.clear();
     // A fresh raster only when the window has moved to a screen of another
     // pixel ratio; otherwise the same one, filled.
     if (rasterFits()) {
         raster_.fill(palette().color(QPalette::Window));
     } else {
-        raster_ = blankRaster();
+        raster_ = blankRaster(devicePixelRatioF());
     }
     update();
 }
@@ -234,13 +311,14 @@ void PlotSurface::paintLine(SurfacePoint from, SurfacePoint to)
     // A line of no length only moves the current position; it leaves no dot
     // under the number printed there.
     if (from == to) return;
-    strokes_.push_back({from, to, QString(), dots_.size()});
+    strokes_.push_back({from, to, QString(), dots_.size(), std::nullopt});
     drawLineOnRaster(from, to);
     update();
 }
 
 void PlotSurface::drawLineOnRaster(SurfacePoint from, SurfacePoint to)
 {
+    points_ = {};  // a painter may detach the pixels
     QPainter painter(&raster_);
     painter.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap));
     painter.drawLine(pixelCentre(from, twipsPerPixel_), pixelCentre(to, twipsPerPixel_));
@@ -260,13 +338,108 @@ void PlotSurface::paintText(SurfacePoint at, std::string_view utf8)
 {
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     if (text.isEmpty()) return;
-    strokes_.push_back({at, at, text, dots_.size()});
+    strokes_.push_back({at, at, text, dots_.size(), std::nullopt});
     drawTextOnRaster(at, text);
     update();
 }
 
+void PlotSurface::paintScaleNumber(SurfacePoint at, std::string_view utf8, const ScaleNumberPlace& place)
+{
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    if (text.isEmpty()) return;
+    strokes_.push_back({at, at, text, dots_.size(), place});
+    drawNumberOnRaster(text, place);
+    update();
+}
+
+void PlotSurface::drawNumberOnRaster(const QString& text, const ScaleNumberPlace& place)
+{
+    points_ = {};  // a painter may detach the pixels
+    PlacedNumber placed = placeNumber(text, place);
+    QPainter painter(&raster_);
+    painter.setFont(placed.font);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(placed.origin, text);
+    numbers_.push_back(std::move(placed));
+}
+
+PlotSurface::PlacedNumber PlotSurface::placeNumber(const QString& text, const ScaleNumberPlace& place) const
+{
+    // The layout prints each number at a fixed offset from its mark, made for
+    // short numbers in a small font: longer ones ran into the axes. Here
+    // each is set against its axis, on the side the layout names, beside its
+    // mark; where that side has no room, in a smaller size, down to the
+    // smallest above; failing that, on the other side of its axis, whole.
+    // Along its axis it moves only as far as it must to stay clear of the
+    // other axis, its marks and the numbers already drawn.
+    const double perPixel = twipsPerPixel_;
+    const qreal gap = std::ceil(kNumberGapTwips / perPixel);
+    const qreal margin = std::ceil(kNumberMarginTwips / perPixel);
+    const QRectF inside(QPointF(margin, margin), QPointF(interior_.width() - margin, interior_.height() - margin));
+    const std::vector<QRectF> lines = frameCover(place, perPixel);
+    const auto clear = [&](const QRectF& ink) {
+        if (!inside.contains(ink)) return false;
+        const QRectF kept = ink.adjusted(-gap, -gap, gap, gap);
+        const auto crosses = [&kept](const QRectF& other) { return kept.intersects(other); };
+        return std::none_of(lines.begin(), lines.end(), crosses)
+               && std::none_of(numbers_.begin(), numbers_.end(),
+                               [&crosses](const PlacedNumber& other) { return crosses(other.ink); });
+    };
+
+    const QFont full = font();
+    const qreal pixels = full.pixelSize() > 0 ? full.pixelSize() : full.pointSizeF() * raster_.logicalDpiY() / 72.0;
+    std::vector<QFont> sizes{full};
+    const qreal smallest = std::max(kSmallestNumberPixels, kSmallestNumberShare * pixels);
+    for (int size = static_cast<int>(std::ceil(pixels)) - 1; size >= smallest; --size) {
+        QFont smaller = full;
+        smaller.setPixelSize(size);
+        sizes.push_back(smaller);
+    }
+
+    const bool vertical = place.axis == ScaleNumberPlace::Axis::Vertical;
+    // After the axis: right of a vertical one, below a horizontal one.
+    const bool namedAfter = vertical ? place.numbersRight : !place.numbersAbove;
+    const QRectF axis = vertical ? lines[0] : lines[1];
+    const QRectF marks = lines[2 + (vertical ? 0 : 1)];
+    const int markPixel = surfacePixel(place.mark, perPixel);
+    // Along the axis: away from the other axis's numbers first.
+    const QPointF along =
+        vertical ? QPointF(0.0, place.numbersAbove ? 1.0 : -1.0) : QPointF(place.numbersRight ? -1.0 : 1.0, 0.0);
+    const int reach = static_cast<int>((vertical ? kVerticalReachTwips : kHorizontalReachTwips) / perPixel);
+    std::optional<PlacedNumber> first;
+    for (const bool after : {namedAfter, !namedAfter}) {
+        for (const QFont& size : sizes) {
+            const QFontMetricsF metrics(size, &raster_);
+            const QRectF ink = metrics.boundingRect(text);
+            QPointF origin;
+            if (vertical) {
+                origin.setX(after ? std::ceil(std::max(axis.right(), marks.right()) + gap - ink.left())
+                                  : std::floor(std::min(axis.left(), marks.left()) - gap - ink.right()));
+                // The digits' middle on the mark's.
+                origin.setY(std::round(markPixel + 0.5 + metrics.capHeight() / 2.0));
+            } else {
+                origin.setX(surfacePixel(place.mark - 100.0f, perPixel));
+                origin.setY(after ? std::ceil(std::max(axis.bottom(), marks.bottom()) + gap - ink.top())
+                                  : std::floor(std::min(axis.top(), marks.top()) - gap - ink.bottom()));
+            }
+            if (!first) first = PlacedNumber{text, size, origin, ink.translated(origin)};
+            for (int step = 0; step <= reach; ++step) {
+                for (const double sign : {1.0, -1.0}) {
+                    if (step == 0 && sign < 0.0) continue;
+                    const QPointF moved = origin + along * (sign * step);
+                    if (clear(ink.translated(moved))) return {text, size, moved, ink.translated(moved)};
+                }
+            }
+        }
+    }
+    // Nowhere clear, which no box of the sliders' ranges comes to (the
+    // tests try the cases that come nearest): on its side, at its size.
+    return *first;
+}
+
 void PlotSurface::drawTextOnRaster(SurfacePoint at, const QString& text)
 {
+    points_ = {};  // a painter may detach the pixels
     QPainter painter(&raster_);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));

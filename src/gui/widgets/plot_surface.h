@@ -3,8 +3,11 @@
 #include <optional>
 #include <vector>
 
+#include <QFont>
 #include <QFrame>
 #include <QImage>
+#include <QPointF>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
@@ -44,8 +47,30 @@ public:
     QSize interior() const noexcept { return interior_; }
     double twipsPerPixel() const noexcept { return twipsPerPixel_; }
 
-    // What the surface shows, for the screenshots and the tests.
-    const QImage& raster() const noexcept { return raster_; }
+    // What the surface shows, for the screenshots and the tests. Whoever
+    // keeps a copy shares its pixels: the next point takes them anew.
+    const QImage& raster() const noexcept
+    {
+        points_ = {};
+        return raster_;
+    }
+
+    // A scale number as the surface set it: its text, the font it was drawn
+    // in, the origin of its baseline and the box its ink lies in, in surface
+    // pixels.
+    struct PlacedNumber {
+        QString text;
+        QFont font;
+        QPointF origin;
+        QRectF ink;
+    };
+    // The scale numbers drawn since the last clear, in the order drawn.
+    const std::vector<PlacedNumber>& numbers() const noexcept { return numbers_; }
+
+    // The plot as a picture: everything kept since the last clear drawn
+    // again on a blank raster at a device pixel ratio, in the surface's light
+    // colours and font; the raster shown is left as it is.
+    QImage pictureAt(qreal ratio);
 
     // Whether a point drawn in the colour still shows: no later drawing took
     // its pixel.
@@ -64,6 +89,7 @@ protected:
     void paintLine(SurfacePoint from, SurfacePoint to) override;
     void paintPoint(float x, float y, Rgb colour) override;
     void paintText(SurfacePoint at, std::string_view utf8) override;
+    void paintScaleNumber(SurfacePoint at, std::string_view utf8, const ScaleNumberPlace& place) override;
 
 private:
     // The background of a light desktop theme, for the surface on a dark one.
@@ -75,13 +101,14 @@ private:
         QRgb pixel;
     };
 
-    // A line, or a number when text is not empty, and how many of the
-    // points came before it.
+    // A line, or a text when text is not empty (a scale number when it has
+    // its place), and how many of the points came before it.
     struct Stroke {
         SurfacePoint from;
         SurfacePoint to;
         QString text;
         std::size_t dotsBefore;
+        std::optional<ScaleNumberPlace> place;
     };
 
     // A light background and dark numbers whatever the theme: the desktop's
@@ -96,24 +123,42 @@ private:
     // calls for.
     bool rasterFits() const;
 
-    // A blank raster at the widget's present device pixel ratio.
-    QImage blankRaster() const;
+    // A blank raster at a device pixel ratio.
+    QImage blankRaster(qreal ratio) const;
 
     // Everything since the last clear drawn again on a blank raster at the
     // present pixel ratio, palette and font; the caller asks for the repaint
     // unless it is painting.
     void redraw();
+    // Everything since the last clear drawn on the raster as it is.
+    void drawKept();
 
     void drawLineOnRaster(SurfacePoint from, SurfacePoint to);
     void drawDotOnRaster(SurfacePoint at, QRgb pixel);
     void drawTextOnRaster(SurfacePoint at, const QString& text);
+    void drawNumberOnRaster(const QString& text, const ScaleNumberPlace& place);
+    // Where a scale number goes, clear of the frame's lines, of the numbers
+    // already drawn and of the surface's edge.
+    PlacedNumber placeNumber(const QString& text, const ScaleNumberPlace& place) const;
+
+    // The raster's pixels as a run of points writes them, taken at the first
+    // point after any other drawing (a painter may detach them) or after
+    // the raster was handed out: asking the image at each point costs a
+    // tenth of a click.
+    struct PointPixels {
+        QRgb* first = nullptr;
+        qsizetype perLine = 0;
+        qreal ratio = 1.0;
+    };
 
     QImage raster_;
+    mutable PointPixels points_;
     std::optional<PlotAccount> account_;
-    std::vector<Stroke> strokes_;  // since the last clear, in the order drawn
-    std::vector<Dot> dots_;        // since the last clear, in the order drawn
-    bool keptLight_ = false;       // the palette is the surface's own light one
-    bool recolouring_ = false;     // keepLight() is setting the palette
+    std::vector<Stroke> strokes_;        // since the last clear, in the order drawn
+    std::vector<Dot> dots_;              // since the last clear, in the order drawn
+    std::vector<PlacedNumber> numbers_;  // on the raster, in the order drawn
+    bool keptLight_ = false;             // the palette is the surface's own light one
+    bool recolouring_ = false;           // keepLight() is setting the palette
     QSize interior_ = kInterior;
     double twipsPerPixel_ = kTwipsPerPixel;
 };

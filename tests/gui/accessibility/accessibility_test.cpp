@@ -27,7 +27,9 @@
 using balvento::Form1;
 using balvento::Form2;
 using balvento::ReadoutGroup;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 using balvento::ResultNotice;
+#endif
 using balvento::RunInputs;
 using balvento::ValueLabel;
 using balvento::testing::child;
@@ -432,18 +434,31 @@ private slots:
     void everyAceptarIsTold_data()
     {
         QTest::addColumn<RunInputs>("run");
-        QTest::addColumn<QString>("says");  // words the sentence holds
-        QTest::addColumn<bool>("writes");   // the readout
-        QTest::newRow("drawn") << kDrawn << "Resultado" << true;
+        // The whole sentence; for a drawn run, how it begins (the readout
+        // group's name, checked below, is the rest).
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<bool>("writes");  // the readout
+        QTest::newRow("drawn") << kDrawn << "Resultado en el instante final. Proyectil 1: " << true;
         QTest::newRow("refused: both launched at the end time")
-            << RunInputs{launch(0, 0, 0, 20, 45), launch(0, 0, 0, 0, 0), 0} << "los dos proyectiles" << false;
+            << RunInputs{launch(0, 0, 0, 20, 45), launch(0, 0, 0, 0, 0), 0}
+            << "No se ha dibujado nada: los dos proyectiles se lanzan en el instante final o después. La pantalla "
+               "sigue como estaba."
+            << false;
         QTest::newRow("refused: projectile 2 launched at the end time")
-            << RunInputs{launch(0, 0, 0, 20, 45), launch(3, 0, 0, 20, 45), 3} << "el proyectil 2" << false;
+            << RunInputs{launch(0, 0, 0, 20, 45), launch(3, 0, 0, 20, 45), 3}
+            << "No se ha dibujado nada: el proyectil 2 se lanza en el instante final o después. La pantalla sigue "
+               "como estaba."
+            << false;
         QTest::newRow("refused: no width")
-            << RunInputs{launch(0, 5, 0, 0, 0), launch(0, 5, 0, 0, 0), 4} << "anchura" << false;
+            << RunInputs{launch(0, 5, 0, 0, 0), launch(0, 5, 0, 0, 0), 4}
+            << "No se ha dibujado nada: el gráfico no tendría anchura: todo está en la misma posición horizontal. La "
+               "pantalla sigue como estaba."
+            << false;
         // Resistance without mass: the frame is drawn, the readout stays.
         QTest::newRow("frame only") << RunInputs{launch(0, 0, 0, 20, 45, 0, 10), launch(0, 0, 0, 30, 30), 5}
-                                    << "el proyectil 1" << false;
+                                    << "Solo se han dibujado los ejes, sin trayectorias: el proyectil 1 tiene "
+                                       "resistencia del aire y masa 0. La lectura sigue como estaba."
+                                    << false;
     }
 
     void everyAceptarIsTold()
@@ -469,7 +484,11 @@ private slots:
         QTest::keyClick(focused, Qt::Key_Return);
         QTest::keyClick(focused, Qt::Key_Return);
         const QString told = group->told();
-        QVERIFY2(told.contains(says), qPrintable(told));
+        if (writes) {
+            QVERIFY2(told.startsWith(says), qPrintable(told));
+        } else {
+            QCOMPARE(told, says);
+        }
         QCOMPARE(readoutOf(form) != QStringList(8, QStringLiteral("0")), writes);
         // A run that writes the readout tells what the readout group reads.
         QCOMPARE(told == accessibleOf(group)->text(QAccessible::Name), writes);

@@ -639,6 +639,117 @@ class Session:
         yield Wait(lambda: self.application() is None, "Balvento to leave the accessibility bus")
 
 
+# The table of values, heard: an activity file opens the simulation screen
+# with its sliders, "Aceptar" draws, Ctrl+T opens the table's window.
+TABLE_CAPTION = "Balvento. Tabla de valores."
+TABLE_ACTIVITY = "Vo1 = 20\nOo1 = 45\nto2 = 1\nXo2 = 10\nVo2 = 30\nOo2 = 60\nt = 5\n"
+TABLE_SUMMARY = ("Valores del último Aceptar que dibujó. Proyectil 1 (azul): to 0, Xo 0, Yo 0, Vo 20, Oo 45, m 0, "
+                 "C 0. Proyectil 2 (rojo): to 1, Xo 10, Yo 0, Vo 30, Oo 60, m 0, C 0. Hasta t 5. Una fila cada 0.2 s "
+                 "y una en cada suceso.")
+# Rows each 0.2 s from 0 to 5, and at both tops and projectile 1's return.
+TABLE_ROWS = 29
+# What a screen reader reads of some cells: (row, column) -> name.
+TABLE_CELLS = {
+    (0, 0): "instante 0.0",
+    (2, 2): "altura del proyectil 1 en el instante 0.4, 4.9",
+    (2, 6): "dirección del proyectil 1 en el instante 0.4, 35.9 grados",
+    (2, 7): "posición horizontal del proyectil 2 en el instante 0.4, sin lanzar todavía",
+    (8, 13): "suceso en el instante 1.44, altura máxima 1",
+}
+TABLE_HEADERS = ["instante", "posición horizontal del proyectil 1", "altura del proyectil 1",
+                 "velocidad horizontal del proyectil 1", "velocidad vertical del proyectil 1",
+                 "rapidez del proyectil 1", "dirección del proyectil 1, en grados",
+                 "posición horizontal del proyectil 2", "altura del proyectil 2",
+                 "velocidad horizontal del proyectil 2", "velocidad vertical del proyectil 2",
+                 "rapidez del proyectil 2", "dirección del proyectil 2, en grados", "suceso"]
+
+
+class TableSession(Session):
+    """The table of values as a blind student walks it: its window's title
+    and summary, every column's header in words, cells read with their
+    instant and header, and the arrows moving from cell to cell."""
+
+    def __init__(self, pyatspi, desktop, executable, activity):
+        super().__init__(pyatspi, desktop, executable)
+        self.activity = activity
+
+    def key(self, *names):
+        self.desktop.run(["xdotool", "key", "--delay", "60", *names])
+
+    def session(self):
+        started = time.monotonic()
+        mark = self.mark()
+        self.program = self.desktop.spawn("balvento-table", [self.executable, self.activity],
+                                          env=self.desktop.env(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                                                               QT_QPA_PLATFORM="xcb", LANG="C.UTF-8"))
+        app = yield Wait(self.application, "Balvento on the accessibility bus")
+        self.qt_version = tuple(int(part) for part in app.get_toolkit_version().split(".")[:2])
+        window = yield Wait(self.active_frame(SIMULATION_SCREEN), "the simulation screen opened with the activity")
+        yield from self.press(self.find(window, "push button", "Aceptar"))
+        yield Wait(lambda: self.notices(mark), "what Aceptar told")
+        mark = self.mark()
+        self.key("ctrl+t")
+
+        def table_frame():
+            app_ = self.application()
+            for w in app_ if app_ is not None else []:
+                try:
+                    if w is not None and w.name == TABLE_CAPTION and "active" in self.states(w):
+                        return w
+                except Exception:
+                    continue
+            return None
+        frame = yield Wait(table_frame, "the table's window to be active")
+        check(role(frame) == "frame", f"the table's window is a {role(frame)!r}")
+        check(frame.description == TABLE_SUMMARY, f"the window's description {frame.description!r}")
+        summary = [o for o in self.descendants(frame) if role(o) == "label" and o.name == TABLE_SUMMARY]
+        check(len(summary) == 1, f"{len(summary)} summary lines")
+        table = self.find(frame, "table", "Tabla de valores")
+        check(table.description == TABLE_SUMMARY, f"the table's description {table.description!r}")
+        cells = table.queryTable()
+        check((cells.nRows, cells.nColumns) == (TABLE_ROWS, 14), f"{cells.nRows} rows, {cells.nColumns} columns")
+        headers = [cells.getColumnHeader(c).name for c in range(cells.nColumns)]
+        check(headers == TABLE_HEADERS, f"headers {headers}")
+        for (row, column), name in TABLE_CELLS.items():
+            got = cells.getAccessibleAt(row, column).name
+            check(got == name, f"cell {row}, {column}: {got!r}")
+        self.checks += 5
+
+        # The arrows walk the table; each cell taking the focus is told.
+        yield Wait(lambda: [e for e in self.since(mark, "object:state-changed:focused", detail1=1)
+                            if e.role == "table cell"], "the focus on the table's first cell")
+        for keys, name in ((("Down", "Down"), "instante 0.4"), (("Right", "Right"), TABLE_CELLS[(2, 2)])):
+            mark = self.mark()
+            self.key(*keys)
+            told = yield Wait(lambda: [e for e in self.since(mark, "object:state-changed:focused", detail1=1)
+                                       if e.role == "table cell" and e.name == name],
+                              f"the focus on {name!r}")
+            check(told, name)
+            self.checks += 1
+
+        # Esc closes the table's window, and the simulation screen is active
+        # again.
+        self.key("Escape")
+        yield Wait(self.active_frame(SIMULATION_SCREEN), "the simulation screen active after Esc")
+        check(table_frame() is None, "the table's window is still active")
+        self.checks += 1
+        self.program.terminate()
+        code = yield Wait(lambda: (self.program.poll(),) if self.program.poll() is not None else None,
+                          "the program to end")
+        self.figures["table session"] = time.monotonic() - started
+        del code
+
+
+def table_session(desktop, pyatspi, executable):
+    """Runs the table's session on the same desktop; the checks it passed."""
+    activity = os.path.join(desktop.home, "tabla.balvento")
+    with open(activity, "w", encoding="utf-8") as file:
+        file.write(TABLE_ACTIVITY)
+    session = TableSession(pyatspi, desktop, executable, activity)
+    session.run()
+    return session
+
+
 def main(argv):
     if len(argv) != 2:
         print(__doc__, file=sys.stderr)
@@ -650,8 +761,9 @@ def main(argv):
         try:
             session.run()
             session.run(session.opened_activity)
+            table = table_session(desktop, pyatspi, executable)
         except BaseException:
-            for name in ("balvento", "at-spi", "openbox"):
+            for name in ("balvento", "balvento-table", "at-spi", "openbox"):
                 log = desktop.log_of(name).strip()
                 if log:
                     print(f"--- {name} log\n{log}", file=sys.stderr)
@@ -663,6 +775,7 @@ def main(argv):
         print(f"  {what}: {told}")
     print(f"told after opening a file: {session.figures['opened']}")
     print(f"Qt {session.figures['qt']}: {session.checks} checks passed; the session took {session.figures['session']:.1f} s")
+    print(f"the table of values: {table.checks} checks passed in {table.figures['table session']:.1f} s")
     return 0
 
 

@@ -202,10 +202,22 @@ private slots:
                      readout.captions.at(balvento::readoutLabelOf(projectile, balvento::ReadoutRow::Y)));
             QCOMPARE(curve.end, CurveAccount::End::Ends);
             const CurvePoint apex = positionAt(spec, apexTime(spec, run));
-            const double step = double(run.t - balvento::tStart(run)) / 7000.0;
+            // A top inside the flight is where the closed form puts it, not
+            // the sample nearest it; otherwise the highest sample.
+            const double up = spec.Vo * std::sin(balvento::radiansOf(spec.Oo));
+            const bool topped = up > 0.0 && apexTime(spec, run) < run.t;
+            const double step = topped ? 0.0 : double(run.t - balvento::tStart(run)) / 7000.0;
             QVERIFY2(std::abs(curve.highest.y - apex.y) <= kGravity * step * step + 1e-9,
                      qPrintable(QStringLiteral("highest %1, apex %2").arg(curve.highest.y).arg(apex.y)));
-            QVERIFY(std::abs(curve.highest.x - apex.x) <= (spec.Vo + 1.0) * step);
+            QVERIFY(std::abs(curve.highest.x - apex.x) <= (spec.Vo + 1.0) * step + 1e-9);
+            // Back at the launch height after twice the rise, in free flight.
+            const double back = spec.to + (2.0 * up / kGravity);
+            if (!hasDrag(spec) && topped && back < run.t) {
+                QVERIFY(curve.back.has_value());
+                const QString words = QStringLiteral("Vuelve a su altura de lanzamiento en horizontal %1.")
+                                          .arg(textOf(positionAt(spec, back).x));
+                QVERIFY2(description.contains(words), qPrintable(description));
+            }
             qsizetype from = named;
             QVERIFY2(holdsInOrder(description,
                                   {textOf(curve.start.x), textOf(curve.start.y), textOf(curve.highest.x),

@@ -182,6 +182,10 @@ private slots:
                                     QStringLiteral("-"),
                                     QStringLiteral("Paso siguiente|Ctrl+PgDown"),
                                     QStringLiteral("Paso anterior|Ctrl+PgUp"),
+                                    QStringLiteral("-"),
+                                    QStringLiteral("Tabla de valores|Ctrl+T"),
+                                    QStringLiteral("Copiar gráfico|"),
+                                    QStringLiteral("Guardar gráfico...|"),
                                 }));
         // The guide's six, by number and title, as its headings say.
         const QMenu* guide = menu.actions().front()->menu();

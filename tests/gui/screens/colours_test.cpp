@@ -89,6 +89,20 @@ QRgb inkOf(const QImage& image, const QRect& area, QRgb ground)
     return ink;
 }
 
+// Whether some pixel of a picture is exactly the colour: a glyph's stroke
+// where anti-aliasing has left it whole. (Blending with a greyish ground can
+// leave a pixel darker than the colour itself, so that is not always the one
+// that stands out most.)
+bool holds(const QImage& image, QRgb colour)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) | 0xff000000) == colour) return true;
+        }
+    }
+    return false;
+}
+
 // A widget's area in device pixels, less a margin of logical pixels.
 QRect inner(const QImage& image, int margin)
 {
@@ -103,6 +117,18 @@ QString rgb(QRgb colour)
 
 // A run whose plot has both traces, both axes and numbers along each.
 const balvento::RunInputs kRun{launch(0, 0, 0, 20, 45), launch(1, -30, 10, 35, 70, 5, 2), 5};
+
+// The colour itself if it reaches 3:1 against the window, otherwise the first
+// of its shades towards black, in 64 steps, that does.
+QColor shadeReaching(const QColor& colour, QRgb window)
+{
+    for (int step = 0; step <= 64; ++step) {
+        const auto shade = [step](int channel) { return static_cast<int>(std::lround(channel * (64 - step) / 64.0)); };
+        const QRgb candidate = qRgb(shade(colour.red()), shade(colour.green()), shade(colour.blue()));
+        if (contrast(candidate, window) >= kPartContrast) return QColor::fromRgb(candidate);
+    }
+    return Qt::black;
+}
 
 }  // namespace
 
@@ -191,16 +217,21 @@ private slots:
             const QRgb ink = inkOf(shown, shown.rect(), ground);
             const QString what = label->objectName();
             if (!palette_->dark) {
-                // Nearly the colour, mixed with a tenth of the ground at most.
-                const auto near = [&](int shownChannel, int specifiedChannel, int groundChannel) {
-                    return std::abs(shownChannel - specifiedChannel)
-                           <= std::abs(groundChannel - specifiedChannel) / 10 + 1;
+                // Nearly the colour, mixed with a tenth of the ground at most:
+                // the layout's own where it reaches 3:1 against the window,
+                // otherwise the least darker shade of it that does.
+                const QColor expected = shadeReaching(specified, palette_->window);
+                QVERIFY2(expected.hue() == specified.hue() && expected.value() <= specified.value(),
+                         qPrintable(what + QStringLiteral(": the shade ") + rgb(expected.rgb())));
+                const auto near = [&](int shownChannel, int expectedChannel, int groundChannel) {
+                    return std::abs(shownChannel - expectedChannel)
+                           <= std::abs(groundChannel - expectedChannel) / 10 + 1;
                 };
-                QVERIFY2(near(qRed(ink), specified.red(), qRed(ground))
-                             && near(qGreen(ink), specified.green(), qGreen(ground))
-                             && near(qBlue(ink), specified.blue(), qBlue(ground)),
-                         qPrintable(what + QStringLiteral(": ") + rgb(ink)));
-                wholeSomewhere[specified.rgb()] |= ink == specified.rgb();
+                QVERIFY2(
+                    near(qRed(ink), expected.red(), qRed(ground)) && near(qGreen(ink), expected.green(), qGreen(ground))
+                        && near(qBlue(ink), expected.blue(), qBlue(ground)),
+                    qPrintable(what + QStringLiteral(": ") + rgb(ink) + QStringLiteral(" for ") + rgb(expected.rgb())));
+                wholeSomewhere[expected.rgb()] |= holds(shown, expected.rgb());
             } else if (specified.saturation() == 0) {
                 QVERIFY2(ink == palette_->windowText, qPrintable(what + QStringLiteral(": ") + rgb(ink)));
             } else {

@@ -32,10 +32,6 @@ using balvento::testing::readoutOf;
 
 namespace {
 
-// Reading order: the rows at y 600, 1080, 2040 and 2520, each left to right,
-// then "Aceptar" and "Regresar", then the readout block, to be read again.
-const QStringList kFocusOrder = balvento::testing::tabOrder();
-
 // A launch worth drawing: projectile 1 at 20 and 45 degrees, t = 5.
 void setDrawableLaunch(Form1& form)
 {
@@ -133,6 +129,11 @@ private slots:
     {
         QFETCH(QString, walk);
         Form1 form;
+        // Reading order, from where the controls stand: the rows at y 600,
+        // 1080, 2040 and 2520, each left to right, then "Aceptar" and
+        // "Regresar", the readout block and the plot, to be read again.
+        const QStringList order = balvento::testing::readingOrder(form);
+        QCOMPARE(order.size(), 19);
         QStringList visited;
         if (walk == QLatin1String("chain")) {
             // Every control the Tab key stops at, once round from the first slider.
@@ -141,23 +142,23 @@ private slots:
             do {
                 if (at->focusPolicy() & Qt::TabFocus) visited << at->objectName();
                 at = at->nextInFocusChain();
-            } while (at != first && visited.size() <= kFocusOrder.size());
-            QCOMPARE(visited, kFocusOrder);
+            } while (at != first && visited.size() <= order.size());
+            QCOMPARE(visited, order);
             return;
         }
         QVERIFY(showActive(form));
         // A fresh screen starts at the first slider.
         QCOMPARE(focusName(), QStringLiteral("HScroll1"));
         const bool forwards = walk == QLatin1String("Tab");
-        for (qsizetype i = 0; i < kFocusOrder.size(); ++i) {
+        for (qsizetype i = 0; i < order.size(); ++i) {
             press(forwards ? Qt::Key_Tab : Qt::Key_Backtab);
             visited << focusName();
         }
-        QStringList expected = kFocusOrder;
+        QStringList expected = order;
         // Round once and back at the start.
         expected.append(expected.takeFirst());
         if (!forwards) {
-            expected = kFocusOrder;
+            expected = order;
             std::reverse(expected.begin(), expected.end());
         }
         QCOMPARE(visited, expected);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include "gui/gui_support.h"
 #include "gui/screens/form1.h"
@@ -42,6 +43,35 @@ bool moveTo(Form1& form, qreal ratio)
     return QTest::qWaitFor([&] { return form.devicePixelRatioF() == ratio; }) && QTest::qWaitForWindowExposed(&form);
 }
 
+// Moves a shown window onto a screen in one jump, as a window manager does
+// when the user drags it across: the native window keeps its size in device
+// pixels, whatever the new screen's ratio (so its size in Qt's pixels
+// changes by the ratios' quotient), and the program is only told.
+bool jumpTo(Form1& form, qreal ratio)
+{
+    QWindow* window = form.windowHandle();
+    const QSize keptPixels = window->size() * window->devicePixelRatio();
+    window->setGeometry(QRect(screenOfRatio(ratio)->geometry().topLeft() + QPoint(40, 40), keptPixels / ratio));
+    return QTest::qWaitFor([&] { return form.devicePixelRatioF() == ratio; }) && QTest::qWaitForWindowExposed(&form);
+}
+
+// Where a window's controls do not lie wholly inside it, or nothing.
+QString outside(const QWidget& window)
+{
+    for (const QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isHidden() || window.rect().contains(control->geometry())) continue;
+        return QStringLiteral("%1 at %2,%3 %4x%5 outside %6x%7")
+            .arg(control->objectName())
+            .arg(control->x())
+            .arg(control->y())
+            .arg(control->width())
+            .arg(control->height())
+            .arg(window.width())
+            .arg(window.height());
+    }
+    return {};
+}
+
 void press(Form1& form, const RunInputs& run)
 {
     setSliders(form, run);
@@ -54,17 +84,21 @@ QImage shown(const Form1& form)
     return const_cast<balvento::PlotSurface&>(form.plot()).grab().toImage();
 }
 
-// A run made on the screen of a ratio from the start: what sharp is there.
+// A run made on the screen of a ratio from the start, never moved: what
+// sharp is there. The window is put on that screen before it is first shown,
+// so that it is never painted, nor its plot drawn, at another ratio.
 struct Reference {
     QImage raster;
     QImage shown;
 };
 
-Reference madeAt(qreal ratio, const RunInputs& run)
+Reference madeOn(qreal ratio, const RunInputs& run)
 {
     Form1 form;
+    form.setScreen(screenOfRatio(ratio));
+    form.move(screenOfRatio(ratio)->geometry().topLeft() + QPoint(40, 40));
     form.show();
-    if (!moveTo(form, ratio)) return {};
+    if (!QTest::qWaitForWindowExposed(&form) || form.devicePixelRatioF() != ratio) return {};
     press(form, run);
     return {form.plot().raster().copy(), shown(form)};
 }
@@ -94,9 +128,10 @@ private slots:
     {
         QFETCH(qreal, from);
         QFETCH(qreal, to);
-        const Reference before = madeAt(from, kFirstRun);
-        const Reference after = madeAt(to, kFirstRun);
-        const Reference next = madeAt(to, kSecondRun);
+        const Reference before = madeOn(from, kFirstRun);
+        const Reference after = madeOn(to, kFirstRun);
+        const Reference next = madeOn(to, kSecondRun);
+        for (const Reference* made : {&before, &after, &next}) QVERIFY(!made->raster.isNull() && !made->shown.isNull());
         QCOMPARE(after.raster.devicePixelRatio(), to);
         QVERIFY(!firstDifference(before.raster, after.raster).isEmpty());
 
@@ -119,6 +154,35 @@ private slots:
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         difference = firstDifference(shown(form), next.shown);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // A jump onto a screen of twice the density and back: each time the
+    // native window takes, at once, the device pixels of the size the
+    // window has there (that of one made there from the start), with every
+    // control inside it.
+    void windowTakesItsSizeAtEachJump()
+    {
+        QSize madeThere;
+        {
+            Form1 reference;
+            reference.setScreen(screenOfRatio(2.0));
+            reference.move(screenOfRatio(2.0)->geometry().topLeft() + QPoint(40, 40));
+            reference.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&reference));
+            madeThere = reference.size();
+        }
+        Form1 form;
+        form.show();
+        QVERIFY(moveTo(form, 1.0));
+        const QSize madeHere = form.size();
+        for (const qreal ratio : {2.0, 1.0, 2.0}) {
+            QVERIFY(jumpTo(form, ratio));
+            const QSize expected = ratio == 2.0 ? madeThere : madeHere;
+            QTRY_COMPARE(form.size(), expected);
+            QTRY_COMPARE(form.windowHandle()->size(), expected);
+            const QString wrong = outside(form);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        }
     }
 };
 

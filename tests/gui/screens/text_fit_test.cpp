@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QLabel>
@@ -268,24 +269,44 @@ private slots:
         QCOMPARE(QGuiApplication::screens().size(), 3);
     }
 
+    // Every family at every size under both separators and palettes when
+    // BALVENTO_TEXT_FIT is "all" (the slow registrations); otherwise one row
+    // per size, each family, separator and palette met at a small and at a
+    // large size.
     void everyTextIsWhole_data()
     {
         QTest::addColumn<QString>("family");
         QTest::addColumn<qreal>("points");
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<bool>("dark");
-        for (const char* family : {"DejaVu Sans", "Liberation Sans", "Cantarell", "Noto Sans"}) {
-            for (const qreal points : {8.0, 9.0, 10.0, 11.0, 12.0, 14.0, 16.0}) {
-                for (const bool comma : {false, true}) {
-                    for (const bool dark : {false, true}) {
-                        QTest::addRow("%s %g pt, '%c', %s", family, points, comma ? ',' : '.', dark ? "dark" : "light")
-                            << QString::fromLatin1(family) << points
-                            << (comma ? QLocale(QLocale::Spanish, QLocale::Spain)
-                                      : QLocale(QLocale::English, QLocale::UnitedStates))
-                            << dark;
+        struct Case {
+            const char* family;
+            qreal points;
+            bool comma;
+            bool dark;
+        };
+        std::vector<Case> cases{
+            {"DejaVu Sans", 8.0, false, false}, {"Liberation Sans", 9.0, true, true},
+            {"Cantarell", 10.0, true, false},   {"Noto Sans", 11.0, false, true},
+            {"DejaVu Sans", 12.0, true, true},  {"Liberation Sans", 14.0, false, false},
+            {"Cantarell", 16.0, false, true},   {"Noto Sans", 16.0, true, false},
+        };
+        if (qEnvironmentVariable("BALVENTO_TEXT_FIT") == QLatin1String("all")) {
+            cases.clear();
+            for (const char* family : {"DejaVu Sans", "Liberation Sans", "Cantarell", "Noto Sans"}) {
+                for (const qreal points : {8.0, 9.0, 10.0, 11.0, 12.0, 14.0, 16.0}) {
+                    for (const bool comma : {false, true}) {
+                        for (const bool dark : {false, true}) cases.push_back({family, points, comma, dark});
                     }
                 }
             }
+        }
+        for (const Case& c : cases) {
+            QTest::addRow("%s %g pt, '%c', %s", c.family, c.points, c.comma ? ',' : '.', c.dark ? "dark" : "light")
+                << QString::fromLatin1(c.family) << c.points
+                << (c.comma ? QLocale(QLocale::Spanish, QLocale::Spain)
+                            : QLocale(QLocale::English, QLocale::UnitedStates))
+                << c.dark;
         }
     }
 

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "gui/desktop_palettes.h"
 #include "gui/gui_support.h"
 #include "gui/screens/form1.h"
 #include "gui/widgets/plot_surface.h"
@@ -238,6 +239,68 @@ private slots:
         for (const auto& [label, text] : expected->readout.captions) {
             QCOMPARE(child<QLabel>(&form, labelOf(label))->text(), QString::fromStdString(text));
         }
+    }
+
+    // A drawn plot under one desktop palette, the palette switched: the plot
+    // is as one drawn under the new palette from the start, no colour of the
+    // old one left.
+    void paletteSwitchedUnderADrawnPlot_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        using balvento::testing::kDesktopPalettes;
+        // The background a palette gives the plot: its window's, or on a dark
+        // one the light grey the plot keeps there. Only switches between two
+        // backgrounds tell a plot drawn again from one left as it was.
+        const auto background = [](const balvento::testing::DesktopPalette& p) {
+            return p.dark ? 0xffefefefU : p.window;
+        };
+        for (std::size_t from = 0; from < kDesktopPalettes.size(); ++from) {
+            for (std::size_t to = 0; to < kDesktopPalettes.size(); ++to) {
+                if (background(kDesktopPalettes.at(to)) == background(kDesktopPalettes.at(from))) continue;
+                QTest::addRow("%s to %s", kDesktopPalettes.at(from).name, kDesktopPalettes.at(to).name)
+                    << static_cast<int>(from) << static_cast<int>(to);
+            }
+        }
+    }
+
+    void paletteSwitchedUnderADrawnPlot()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        using balvento::testing::kDesktopPalettes;
+        using balvento::testing::paletteOf;
+        const QPalette before = paletteOf(kDesktopPalettes.at(static_cast<std::size_t>(from)));
+        const QPalette after = paletteOf(kDesktopPalettes.at(static_cast<std::size_t>(to)));
+        const RunInputs run = inputs(launch(0, 0, 0, 20, 45), launch(0, 10, 0, 30, 60), 5);
+        const QPalette desktop = QApplication::palette();
+
+        QApplication::setPalette(after);
+        QImage expected;
+        {
+            Form1 fresh;
+            fresh.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+            setSliders(fresh, run);
+            pressAceptar(fresh);
+            expected = fresh.plot().raster().copy();
+        }
+        QApplication::setPalette(before);
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        setSliders(form, run);
+        pressAceptar(form);
+        const QImage drawnBefore = form.plot().raster().copy();
+        QApplication::setPalette(after);
+        // Qt hands the new palette to the widgets through the event loop.
+        QCoreApplication::processEvents();
+        const QImage switched = form.plot().raster().copy();
+        QApplication::setPalette(desktop);
+
+        // The two palettes draw different plots, or the case tells nothing.
+        QVERIFY(!firstDifference(drawnBefore, expected).isEmpty());
+        QCOMPARE(firstDifference(switched, expected), QString());
     }
 
     void refusedRunLeavesEverythingAsItWas_data()
