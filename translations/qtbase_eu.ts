@@ -446,6 +446,53 @@ Egiaztatu fitxategiaren izena zuzena dela.</translation>
     </message>
   </context>
   <context>
+    <name>QCommandLineParser</name>
+    <message>
+      <source>Usage: %1</source>
+      <translation>Erabilera: %1</translation>
+    </message>
+    <message>
+      <source>Options:</source>
+      <translation>Aukerak:</translation>
+    </message>
+    <message>
+      <source>Arguments:</source>
+      <translation>Argumentuak:</translation>
+    </message>
+    <message>
+      <source>[options]</source>
+      <translation>[aukerak]</translation>
+    </message>
+    <message>
+      <source>Displays help on commandline options.</source>
+      <translation>Komando-lerroko aukeren laguntza erakusten du.</translation>
+    </message>
+    <message>
+      <source>Displays help including Qt specific options.</source>
+      <translation>Laguntza erakusten du, Qt-ren aukera bereziak barne.</translation>
+    </message>
+    <message>
+      <source>Displays version information.</source>
+      <translation>Bertsioaren informazioa erakusten du.</translation>
+    </message>
+    <message>
+      <source>Unknown options: %1.</source>
+      <translation>Aukera ezezagunak: %1.</translation>
+    </message>
+    <message>
+      <source>Unknown option '%1'.</source>
+      <translation>'%1' aukera ezezaguna.</translation>
+    </message>
+    <message>
+      <source>Unexpected value after '%1'.</source>
+      <translation>Ustekabeko balioa '%1'-(r)en ondoren.</translation>
+    </message>
+    <message>
+      <source>Missing value after '%1'.</source>
+      <translation>Balio bat falta da '%1'-(r)en ondoren.</translation>
+    </message>
+  </context>
+  <context>
     <name>QAbstractSpinBox</name>
     <message>
       <source>&amp;Select All</source>

@@ -446,6 +446,53 @@ Comprobe que o nome do ficheiro é correcto.</translation>
     </message>
   </context>
   <context>
+    <name>QCommandLineParser</name>
+    <message>
+      <source>Usage: %1</source>
+      <translation>Uso: %1</translation>
+    </message>
+    <message>
+      <source>Options:</source>
+      <translation>Opcións:</translation>
+    </message>
+    <message>
+      <source>Arguments:</source>
+      <translation>Argumentos:</translation>
+    </message>
+    <message>
+      <source>[options]</source>
+      <translation>[opcións]</translation>
+    </message>
+    <message>
+      <source>Displays help on commandline options.</source>
+      <translation>Amosa a axuda das opcións da liña de ordes.</translation>
+    </message>
+    <message>
+      <source>Displays help including Qt specific options.</source>
+      <translation>Amosa a axuda, incluídas as opcións propias de Qt.</translation>
+    </message>
+    <message>
+      <source>Displays version information.</source>
+      <translation>Amosa a información da versión.</translation>
+    </message>
+    <message>
+      <source>Unknown options: %1.</source>
+      <translation>Opcións descoñecidas: %1.</translation>
+    </message>
+    <message>
+      <source>Unknown option '%1'.</source>
+      <translation>Opción «%1» descoñecida.</translation>
+    </message>
+    <message>
+      <source>Unexpected value after '%1'.</source>
+      <translation>Valor inesperado despois de «%1».</translation>
+    </message>
+    <message>
+      <source>Missing value after '%1'.</source>
+      <translation>Falta un valor despois de «%1».</translation>
+    </message>
+  </context>
+  <context>
     <name>QAbstractSpinBox</name>
     <message>
       <source>&amp;Select All</source>

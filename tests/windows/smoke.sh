@@ -215,6 +215,32 @@ run "$installer" /S || status=$?
 [ "$status" -eq 5 ] || fail "installing over an open Balvento ended with status $status, not 5"
 kill -0 "$program" 2>/dev/null || fail "the program ended while it was being uninstalled"
 
+# balvento.exe FILE, as a double click on an activity starts it: the
+# simulation screen at once, the sliders of the file's first step (the
+# guide's activity 2, installed beside the program), which Enter runs.
+stop_wine
+wait "$program" 2>/dev/null || true
+"$wine" "$prefix" "" "$program_dir/balvento.exe" "$windows_program_dir\actividades\actividad-2-resistencia.balvento" \
+  >"$work/opened.log" 2>&1 &
+program=$!
+simulation=$(new_window) || fail "balvento.exe FILE opened no window"
+xdotool windowfocus --sync "$simulation"
+sleep 1
+xdotool key Return
+"$readout_of" HScroll7=30 HScroll9=45 HScroll8=30 HScroll10=45 HScroll12=2 HScroll15=1 HScroll14=5 \
+  >"$work/expected.txt"
+for _ in $(seq 30); do
+  import -window "$simulation" "$shot"
+  read_readout >"$work/read.txt"
+  if cmp -s "$work/expected.txt" "$work/read.txt"; then
+    break
+  fi
+  sleep 1
+done
+if ! diff -u "$work/expected.txt" "$work/read.txt" >&2; then
+  fail "balvento.exe FILE: the readout (+) is not the core's for the file's sliders (-); see $shot"
+fi
+
 stop_wine
 wait "$program" 2>/dev/null || true
 uninstall
@@ -266,4 +292,4 @@ grep -qa 'guia-docente\.ca\.html' "$menu_dir/Guia docent de Balvento.lnk" || fai
 export LC_MESSAGES=es_ES.UTF-8
 uninstall
 [ ! -e "$menu_dir" ] || fail "uninstalling in Spanish left the Catalan Start-menu entries: $(ls "$menu_dir")"
-echo "windows smoke test: installed, ran, read the readout as the core computes it and Qt's texts in Spanish, installed in Catalan, uninstalled"
+echo "windows smoke test: installed, ran, read the readout as the core computes it and Qt's texts in Spanish, opened an activity file, installed in Catalan, uninstalled"

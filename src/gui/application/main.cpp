@@ -46,7 +46,8 @@ int main(int argc, char* argv[])
     if (balvento::answersWithoutWindow(argc, argv)) {
         const QCoreApplication terminal(argc, argv);
         balvento::nameProgram();
-        // In the user's language, as the screens would be.
+        // In the user's language, as the screens would be, Qt's own words of
+        // the help ("Usage:", "Options:") too.
         balvento::Translations translations;
         (void)translations.load(balvento::chooseLanguage(balvento::preferredLanguages()));
         translations.install();
