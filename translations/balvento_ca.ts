@@ -456,6 +456,49 @@
     </message>
   </context>
   <context>
+    <name>balvento::ActivityCommands</name>
+    <message>
+      <source>actividad.balvento</source>
+      <translation>activitat.balvento</translation>
+    </message>
+    <message>
+      <source>Actividades de Balvento (*.balvento)</source>
+      <translation>Activitats de Balvento (*.balvento)</translation>
+    </message>
+    <message>
+      <source>del enlace</source>
+      <translation>de l'enllaç</translation>
+    </message>
+    <message>
+      <source>Abrir actividad</source>
+      <translation>Obrir una activitat</translation>
+    </message>
+    <message>
+      <source>Guardar actividad</source>
+      <translation>Desar l'activitat</translation>
+    </message>
+    <message>
+      <source>Actividad guardada en «%1».</source>
+      <translation>Activitat desada a «%1».</translation>
+    </message>
+    <message>
+      <source>Enlace de la actividad copiado.</source>
+      <translation>S'ha copiat l'enllaç de l'activitat.</translation>
+    </message>
+    <message>
+      <source>No hay abierta ninguna actividad con pasos.</source>
+      <translation>No hi ha oberta cap activitat amb passos.</translation>
+    </message>
+    <message>
+      <source>Es el último paso. %1</source>
+      <translation>És l'últim pas. %1</translation>
+    </message>
+    <message>
+      <source>Es el primer paso. %1</source>
+      <translation>És el primer pas. %1</translation>
+    </message>
+  </context>
+  <context>
     <name>balvento::ActivityIo</name>
     <message>
       <source>Actividad %1</source>

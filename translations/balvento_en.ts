@@ -456,6 +456,49 @@
     </message>
   </context>
   <context>
+    <name>balvento::ActivityCommands</name>
+    <message>
+      <source>actividad.balvento</source>
+      <translation>activity.balvento</translation>
+    </message>
+    <message>
+      <source>Actividades de Balvento (*.balvento)</source>
+      <translation>Balvento activities (*.balvento)</translation>
+    </message>
+    <message>
+      <source>del enlace</source>
+      <translation>from the link</translation>
+    </message>
+    <message>
+      <source>Abrir actividad</source>
+      <translation>Open activity</translation>
+    </message>
+    <message>
+      <source>Guardar actividad</source>
+      <translation>Save activity</translation>
+    </message>
+    <message>
+      <source>Actividad guardada en «%1».</source>
+      <translation>Activity saved as “%1”.</translation>
+    </message>
+    <message>
+      <source>Enlace de la actividad copiado.</source>
+      <translation>The activity's link has been copied.</translation>
+    </message>
+    <message>
+      <source>No hay abierta ninguna actividad con pasos.</source>
+      <translation>No activity with steps is open.</translation>
+    </message>
+    <message>
+      <source>Es el último paso. %1</source>
+      <translation>This is the last step. %1</translation>
+    </message>
+    <message>
+      <source>Es el primer paso. %1</source>
+      <translation>This is the first step. %1</translation>
+    </message>
+  </context>
+  <context>
     <name>balvento::ActivityIo</name>
     <message>
       <source>Actividad %1</source>

@@ -456,6 +456,49 @@
     </message>
   </context>
   <context>
+    <name>balvento::ActivityCommands</name>
+    <message>
+      <source>actividad.balvento</source>
+      <translation>jarduera.balvento</translation>
+    </message>
+    <message>
+      <source>Actividades de Balvento (*.balvento)</source>
+      <translation>Balvento jarduerak (*.balvento)</translation>
+    </message>
+    <message>
+      <source>del enlace</source>
+      <translation>estekakoa</translation>
+    </message>
+    <message>
+      <source>Abrir actividad</source>
+      <translation>Ireki jarduera</translation>
+    </message>
+    <message>
+      <source>Guardar actividad</source>
+      <translation>Gorde jarduera</translation>
+    </message>
+    <message>
+      <source>Actividad guardada en «%1».</source>
+      <translation>Jarduera «%1» fitxategian gorde da.</translation>
+    </message>
+    <message>
+      <source>Enlace de la actividad copiado.</source>
+      <translation>Jardueraren esteka kopiatu da.</translation>
+    </message>
+    <message>
+      <source>No hay abierta ninguna actividad con pasos.</source>
+      <translation>Ez dago urratsak dituen jarduerarik irekita.</translation>
+    </message>
+    <message>
+      <source>Es el último paso. %1</source>
+      <translation>Azken urratsa da. %1</translation>
+    </message>
+    <message>
+      <source>Es el primer paso. %1</source>
+      <translation>Lehen urratsa da. %1</translation>
+    </message>
+  </context>
+  <context>
     <name>balvento::ActivityIo</name>
     <message>
       <source>Actividad %1</source>

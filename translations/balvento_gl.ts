@@ -456,6 +456,49 @@
     </message>
   </context>
   <context>
+    <name>balvento::ActivityCommands</name>
+    <message>
+      <source>actividad.balvento</source>
+      <translation>actividade.balvento</translation>
+    </message>
+    <message>
+      <source>Actividades de Balvento (*.balvento)</source>
+      <translation>Actividades de Balvento (*.balvento)</translation>
+    </message>
+    <message>
+      <source>del enlace</source>
+      <translation>da ligazón</translation>
+    </message>
+    <message>
+      <source>Abrir actividad</source>
+      <translation>Abrir unha actividade</translation>
+    </message>
+    <message>
+      <source>Guardar actividad</source>
+      <translation>Gardar a actividade</translation>
+    </message>
+    <message>
+      <source>Actividad guardada en «%1».</source>
+      <translation>Actividade gardada en «%1».</translation>
+    </message>
+    <message>
+      <source>Enlace de la actividad copiado.</source>
+      <translation>Copiouse a ligazón da actividade.</translation>
+    </message>
+    <message>
+      <source>No hay abierta ninguna actividad con pasos.</source>
+      <translation>Non hai aberta ningunha actividade con pasos.</translation>
+    </message>
+    <message>
+      <source>Es el último paso. %1</source>
+      <translation>É o último paso. %1</translation>
+    </message>
+    <message>
+      <source>Es el primer paso. %1</source>
+      <translation>É o primeiro paso. %1</translation>
+    </message>
+  </context>
+  <context>
     <name>balvento::ActivityIo</name>
     <message>
       <source>Actividad %1</source>
