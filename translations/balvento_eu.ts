@@ -328,11 +328,11 @@
     </message>
     <message>
       <source>Las dos salen de %1, la azul %2, la roja %3.</source>
-      <translation>Biak %1 puntutik abiatzen dira; urdina %2, gorria %3.</translation>
+      <translation>Biak %1 puntutik abiatzen dira, urdina %2, gorria %3.</translation>
     </message>
     <message>
       <source>La azul sale de %1 y %2, la roja sale de %3 y %4 y %5.</source>
-      <translation>Urdina %1 puntutik abiatzen da eta %2; gorria %3 eta %4 puntutik abiatzen da eta %5.</translation>
+      <translation>Urdina %1 puntutik abiatzen da eta %2, gorria %3 eta %4 puntutik abiatzen da eta %5.</translation>
     </message>
     <message>
       <source>Curva %1 del proyectil %2, %3</source>
@@ -448,11 +448,11 @@
     </message>
     <message>
       <source>No se ha dibujado nada, porque %1. La pantalla sigue como estaba.</source>
-      <translation>Ez da ezer marraztu. Arrazoia: %1. Pantailak lehen bezala jarraitzen du.</translation>
+      <translation>Ez da ezer marraztu, zeren eta %1. Pantailak lehen bezala jarraitzen du.</translation>
     </message>
     <message>
       <source>Solo se han dibujado los ejes, sin trayectorias, porque %1. La lectura sigue como estaba.</source>
-      <translation>Ardatzak baino ez dira marraztu, ibilbiderik gabe. Arrazoia: %1. Irakurketak lehen bezala jarraitzen du.</translation>
+      <translation>Ardatzak baino ez dira marraztu, ibilbiderik gabe, zeren eta %1. Irakurketak lehen bezala jarraitzen du.</translation>
     </message>
   </context>
   <context>
