@@ -188,8 +188,10 @@ private slots:
                                     QStringLiteral("Guardar gráfico...|"),
                                 }));
         // The guide's six, by number and title, as its headings say.
-        const QMenu* guide = menu.actions().front()->menu();
-        QVERIFY(guide != nullptr);
+        QMenu* guide = menu.actions().front()->menu();
+        QVERIFY(guide != nullptr && guide->isEnabled());
+        // Filled as it opens.
+        guide->popup(menu.pos());
         QCOMPARE(itemsOf(*guide), QStringList({
                                       QStringLiteral("Actividad 1: el mismo disparo a distintos ángulos|"),
                                       QStringLiteral("Actividad 2: el mismo tiro con y sin resistencia|"),
@@ -324,6 +326,7 @@ private slots:
     void theGuidesActivityOpensFromTheMenu()
     {
         QMenu* guide = screen_->contextMenu().actions().front()->menu();
+        guide->popup(QPoint());
         guide->actions().at(1)->trigger();
         // Activity 2's first step, as docs/actividades.txt gives it.
         QCOMPARE(shownValues(*screen_), expectedValues({0, 0, 0, 30, 45, 0, 0, 0, 0, 0, 30, 45, 2, 1, 5}));
