@@ -29,6 +29,10 @@ install(FILES "${BALVENTO_METAINFO_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/
 install(FILES "${BALVENTO_MIME_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages"
         RENAME "${BALVENTO_APP_ID}.xml")
 
+# The guide's activities, which the program's menu "Actividades de la guía"
+# opens: it looks for them in ../share/balvento/actividades from its own folder.
+install(FILES ${BALVENTO_ACTIVITY_FILES} DESTINATION "${CMAKE_INSTALL_DATADIR}/balvento/actividades")
+
 set(_balvento_hicolor "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
 install(FILES "${BALVENTO_ICON_SVG}"
         DESTINATION "${_balvento_hicolor}/scalable/apps"

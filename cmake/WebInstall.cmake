@@ -12,6 +12,10 @@ if(TARGET balvento)
   install(FILES "${PROJECT_BINARY_DIR}/src/gui/artwork/icons/balvento-64.png" DESTINATION . RENAME balvento.png)
 endif()
 
+# The guide's activities as files to download and open elsewhere; the
+# program carries its own copies (balvento_activities_beside).
+install(FILES ${BALVENTO_ACTIVITY_FILES} DESTINATION actividades)
+
 # The program's licence, and Debian's copyright files of what is built in:
 # Qt (with the DejaVu fonts it brings), emscripten's run-time, Liberation
 # Sans and Qt's Spanish texts (cmake/Web.cmake).

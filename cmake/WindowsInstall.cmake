@@ -21,6 +21,10 @@ if(TARGET balvento)
   install(FILES "${BALVENTO_QTBASE_ES}" DESTINATION .)
 endif()
 
+# The guide's activities, which the program's menu "Actividades de la guía"
+# opens, in a folder beside the program, where it looks for them.
+install(FILES ${BALVENTO_ACTIVITY_FILES} DESTINATION actividades)
+
 # The activity files' icon, which the installer's association of .balvento names.
 set(CPACK_BALVENTO_FILE_TYPE_ICON "actividad.ico")
 install(FILES "${BALVENTO_WINDOWS_FILE_TYPE_ICON}" DESTINATION .)

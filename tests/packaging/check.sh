@@ -218,6 +218,7 @@ check_deb() {
     usr/share/doc/balvento/guia-docente.html
     "usr/share/applications/$app_id.Guia.desktop"
     usr/share/doc-base/balvento
+    usr/share/balvento/actividades/actividad-1-alcance.balvento
     usr/share/man/man1/balvento.1.gz
     usr/bin/balvento-guia
     usr/share/man/man1/balvento-guia.1.gz

@@ -16,8 +16,9 @@ left; "Salir" leaves the page's closing message, and only it, in Spanish, with
 the focus on its button; without WebGL, or opened from the disk, the page says
 why. The browser's window resized or zoomed with either screen open, the
 screen is the one a page of that size opens with: laid out again and centred.
-Every licence of what the folder carries is in it. Exits 77 (skipped) when
-FOLDER has not been built.
+Every licence of what the folder carries is in it. A link with an activity, a
+faulty one, the menu's guide activities and Ctrl+O (check_activities). Exits
+77 (skipped) when FOLDER has not been built.
 """
 import os
 import shutil
@@ -275,6 +276,119 @@ def press(driver, *keys):
     time.sleep(0.3)
 
 
+# An activity's sliders in a link and as this build's expected_run names
+# them: the same run as KEYS.
+LINK = "titulo=Enlace+de+prueba&Vo1=50&Oo1=45&Vo2=40&Oo2=60&m1=10&C1=3&t=8"
+# The first step of the guide's activity 2, as docs/actividades.txt gives it.
+ACTIVITY_1 = ["HScroll7=40", "HScroll9=30", "HScroll8=40", "HScroll10=60", "HScroll14=8"]
+ACTIVITY_2 = ["HScroll7=30", "HScroll9=45", "HScroll8=30", "HScroll10=45", "HScroll12=2", "HScroll15=1",
+              "HScroll14=5"]
+
+
+def wait_open(driver):
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline and driver.execute_script(
+            "return document.documentElement.dataset.estado") == "cargando":
+        time.sleep(0.1)
+    return driver.execute_script("return document.documentElement.dataset.estado") == "abierto"
+
+
+def same_traces(shot, expected_plot):
+    """Whether the shot's traces are the expected plot's, laid over each other by their first pixel."""
+    ours, theirs = first_trace_pixel(shot), first_trace_pixel(expected_plot)
+    if ours is None or theirs is None:
+        return False, None
+    origin = (ours[0] - theirs[0], ours[1] - theirs[1])
+    return trace_pixels(shot, origin, expected_plot.size) == trace_pixels(expected_plot), origin
+
+
+def check_activities(url, work):
+    """A link with an activity opens the simulation screen with its sliders:
+    Enter ("Aceptar") then draws what this build draws for them. A changed link
+    with a fault shows its message and changes nothing. Ctrl+O opens the
+    browser's file picker, and the file chosen sets the sliders. The context
+    menu offers the guide's activities and "Copiar enlace"."""
+    plots = {}
+    for name, settings in (("link", SETTINGS), ("activity-1", ACTIVITY_1), ("activity-2", ACTIVITY_2)):
+        plots[name] = os.path.join(work, f"expected-{name}.png")
+        subprocess.run([EXPECTED_RUN, plots[name]] + settings, capture_output=True, check=True)
+        plots[name] = Image.open(plots[name]).convert("RGB")
+    profile = profile_folder()
+    driver = browser(profile)
+    try:
+        driver.get(url + "#" + LINK)
+        if not check(wait_open(driver), "the program runs from a link"):
+            return
+        opened = settled(driver)
+        opened.save(os.path.join(work, "link.png"))
+        check(first_trace_pixel(opened) is None, "opening a link does not press Aceptar")
+        press(driver, Keys.ENTER)
+        run = settled(driver)
+        run.save(os.path.join(work, "link-run.png"))
+        same, origin = same_traces(run, plots["link"])
+        if not check(same, "a link sets the sliders it names: Aceptar draws this build's run"):
+            return
+
+        # A fault in a changed link: the message, the sliders as they were.
+        driver.execute_script("location.hash = 'Vo1=400'")
+        fault = settled(driver)
+        fault.save(os.path.join(work, "link-fault.png"))
+        words = " ".join(read_text(fault).split())
+        check("no trae una actividad" in words and "400" in words, f"a faulty link says why ({words!r})")
+        press(driver, Keys.ENTER)  # the message box's OK
+        press(driver, Keys.ENTER)  # "Aceptar" again
+        check(same_traces(settled(driver), plots["link"])[0], "a faulty link changed the sliders")
+
+        # The context menu, from a right click on the plot.
+        canvas = driver.find_element(By.ID, "pantalla")
+        ActionChains(driver).move_to_element_with_offset(
+            canvas, origin[0] + 120 - canvas.size["width"] // 2,
+            origin[1] + 120 - canvas.size["height"] // 2).context_click().perform()
+        menu = settled(driver)
+        menu.save(os.path.join(work, "activity-menu.png"))
+        words = read_text(menu.crop((origin[0] + 120, origin[1] + 120, origin[0] + 520, origin[1] + 420)))
+        # (tesseract may read "guía" without its accent)
+        check(all(item in words for item in ("Actividades de la gu", "Abrir actividad", "Guardar actividad",
+                                             "Copiar enlace")), f"the context menu's items ({words!r})")
+        # The guide's second activity, from the menu's first item.
+        press(driver, Keys.DOWN, Keys.RIGHT, Keys.DOWN, Keys.ENTER)
+        settled(driver)
+        press(driver, Keys.ENTER)
+        built_in = settled(driver)
+        built_in.save(os.path.join(work, "built-in-run.png"))
+        check(same_traces(built_in, plots["activity-2"])[0], "the guide's activity 2 opens from the menu")
+
+        # Ctrl+O: the page's file picker, kept in the page to be given a file.
+        driver.execute_script("""
+            const remove = Node.prototype.removeChild;
+            Node.prototype.removeChild = function (child) {
+                if (child instanceof HTMLInputElement && child.type === 'file') {
+                    child.id = 'selector-de-archivos';
+                    return child;
+                }
+                return remove.call(this, child);
+            };
+            const click = HTMLInputElement.prototype.click;
+            HTMLInputElement.prototype.click = function () {
+                if (this.type !== 'file') click.call(this);
+            };""")
+        ActionChains(driver).key_down(Keys.CONTROL).send_keys("o").key_up(Keys.CONTROL).perform()
+        time.sleep(0.3)
+        picker = driver.find_elements(By.ID, "selector-de-archivos")
+        if not check(picker, "Ctrl+O opens the browser's file picker"):
+            return
+        check(".balvento" in (picker[0].get_attribute("accept") or ""), "the picker offers activities")
+        picker[0].send_keys(os.path.abspath(os.path.join(FOLDER, "actividades", "actividad-1-alcance.balvento")))
+        settled(driver)
+        press(driver, Keys.ENTER)
+        chosen = settled(driver)
+        chosen.save(os.path.join(work, "picked-run.png"))
+        check(same_traces(chosen, plots["activity-1"])[0], "the file picked sets the sliders of its first step")
+    finally:
+        driver.quit()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
 def main():
     # In the test's folder of the build tree: the screenshots stay there to look at.
     work = os.path.abspath("browser_test")
@@ -425,6 +539,10 @@ def main():
               and "servidor web" in reason and "scripts/serve-web" in reason and "http://127.0.0.1:8000/" in reason,
               f"opened from the disk the page says it needs a web server ({reason!r})")
         driver.save_screenshot(os.path.join(work, "from-disk.png"))
+        driver.quit()
+        driver = None
+
+        check_activities(url, work)
     finally:
         if driver is not None:
             driver.quit()

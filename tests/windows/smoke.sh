@@ -205,6 +205,32 @@ run "$installer" /S || status=$?
 [ "$status" -eq 5 ] || fail "installing over an open Balvento ended with status $status, not 5"
 kill -0 "$program" 2>/dev/null || fail "the program ended while it was being uninstalled"
 
+# balvento.exe FILE, as a double click on an activity starts it: the
+# simulation screen at once, the sliders of the file's first step (the
+# guide's activity 2, installed beside the program), which Enter runs.
+stop_wine
+wait "$program" 2>/dev/null || true
+"$wine" "$prefix" "" "$program_dir/balvento.exe" "$windows_program_dir\actividades\actividad-2-resistencia.balvento" \
+  >"$work/opened.log" 2>&1 &
+program=$!
+simulation=$(new_window) || fail "balvento.exe FILE opened no window"
+xdotool windowfocus --sync "$simulation"
+sleep 1
+xdotool key Return
+"$readout_of" HScroll7=30 HScroll9=45 HScroll8=30 HScroll10=45 HScroll12=2 HScroll15=1 HScroll14=5 \
+  >"$work/expected.txt"
+for _ in $(seq 30); do
+  import -window "$simulation" "$shot"
+  read_readout >"$work/read.txt"
+  if cmp -s "$work/expected.txt" "$work/read.txt"; then
+    break
+  fi
+  sleep 1
+done
+if ! diff -u "$work/expected.txt" "$work/read.txt" >&2; then
+  fail "balvento.exe FILE: the readout (+) is not the core's for the file's sliders (-); see $shot"
+fi
+
 stop_wine
 wait "$program" 2>/dev/null || true
 uninstall
@@ -227,4 +253,4 @@ run "$installer" /S
 [ -f "$program_dir/balvento.exe" ] || fail "installing again did not put balvento.exe in $program_dir"
 [ ! -e "$desktop_shortcut" ] || fail "a silent install without /ESCRITORIO made a desktop shortcut"
 uninstall
-echo "windows smoke test: installed, ran, read the readout as the core computes it and Qt's texts in Spanish, uninstalled"
+echo "windows smoke test: installed, ran, read the readout as the core computes it and Qt's texts in Spanish, opened an activity file, uninstalled"

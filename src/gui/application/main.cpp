@@ -9,6 +9,7 @@
 
 #include "gui/application/application_setup.h"
 #include "gui/application/command_line.h"
+#include "gui/application/qt_spanish.h"
 #include "gui/application/table_command.h"
 #include "gui/screens/activity_commands.h"
 #include "gui/screens/navigation.h"
@@ -46,6 +47,9 @@ int main(int argc, char* argv[])
     if (balvento::answersWithoutWindow(argc, argv)) {
         const QCoreApplication terminal(argc, argv);
         balvento::nameProgram();
+        // Qt's own words of the help ("Uso:", "Opciones:") in Spanish too.
+        QTranslator qtSpanish;
+        if (balvento::loadQtSpanish(qtSpanish)) QCoreApplication::installTranslator(&qtSpanish);
         return balvento::printTable(balvento::readCommandLine(QCoreApplication::arguments()));
     }
 #endif

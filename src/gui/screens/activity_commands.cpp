@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWidget>
 
 #ifdef Q_OS_WASM
@@ -22,10 +23,12 @@ namespace {
 // What a saved activity is called until the user names it.
 const QString kDefaultFileName = QStringLiteral("actividad.balvento");
 
+#ifndef Q_OS_WASM
 QString documentsFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
+#endif
 
 // The page's address without its fragment; empty outside a page.
 QString pageAddress()
@@ -45,8 +48,9 @@ void showMessage(QWidget& window, QMessageBox::Icon icon, const QString& text, c
     box->setInformativeText(details);
     box->setAttribute(Qt::WA_DeleteOnClose);
     // Over the screen, without a loop of its own: the page has only one.
+    // Shown at its own size: show() would fill a page.
     box->setWindowModality(Qt::WindowModal);
-    box->open();
+    box->setVisible(true);
 }
 
 }  // namespace
@@ -54,6 +58,26 @@ void showMessage(QWidget& window, QMessageBox::Icon icon, const QString& text, c
 ActivityCommands::ActivityCommands(QWidget& window, Sliders sliders, std::function<void(const QString&)> tell)
     : QObject(&window), window_(window), sliders_(std::move(sliders)), tell_(std::move(tell))
 {
+    window_.installEventFilter(this);
+}
+
+void ActivityCommands::tell(const QString& sentence)
+{
+    tell_(sentence);
+    unheard_ = window_.isActiveWindow() ? QString() : sentence;
+}
+
+bool ActivityCommands::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &window_ && event->type() == QEvent::WindowActivate && !unheard_.isEmpty()) {
+        // After the window's own title and focus have been read.
+        QTimer::singleShot(0, this, [this] {
+            if (unheard_.isEmpty()) return;
+            tell_(unheard_);
+            unheard_.clear();
+        });
+    }
+    return false;
 }
 
 QString ActivityCommands::fileFilter()
@@ -134,7 +158,7 @@ bool ActivityCommands::saveFile(const QString& path)
         showMessage(window_, QMessageBox::Warning, failure, {}, QStringLiteral("activitySaveFailure"));
         return false;
     }
-    tell_(QStringLiteral("Actividad guardada en «%1».").arg(QFileInfo(path).fileName()));
+    tell(QStringLiteral("Actividad guardada en «%1».").arg(QFileInfo(path).fileName()));
     return true;
 }
 
@@ -143,15 +167,15 @@ void ActivityCommands::copyLink()
     const activity::Activity shown{{}, {{{}, sliders_.read()}}};
     const QString link = pageAddress() + QLatin1Char('#') + QString::fromStdString(activity::writeLink(shown));
     QGuiApplication::clipboard()->setText(link);
-    tell_(QStringLiteral("Enlace de la actividad copiado."));
+    tell(QStringLiteral("Enlace de la actividad copiado."));
 }
 
 void ActivityCommands::nextStep()
 {
     if (!activity_ || activity_->steps.size() < 2) {
-        tell_(QStringLiteral("No hay abierta ninguna actividad con pasos."));
+        tell(QStringLiteral("No hay abierta ninguna actividad con pasos."));
     } else if (step_ + 1 == activity_->steps.size()) {
-        tell_(QStringLiteral("Es el último paso. ") + stepSentence(*activity_, step_, source_));
+        tell(QStringLiteral("Es el último paso. ") + stepSentence(*activity_, step_, source_));
     } else {
         ++step_;
         showStep();
@@ -161,9 +185,9 @@ void ActivityCommands::nextStep()
 void ActivityCommands::previousStep()
 {
     if (!activity_ || activity_->steps.size() < 2) {
-        tell_(QStringLiteral("No hay abierta ninguna actividad con pasos."));
+        tell(QStringLiteral("No hay abierta ninguna actividad con pasos."));
     } else if (step_ == 0) {
-        tell_(QStringLiteral("Es el primer paso. ") + stepSentence(*activity_, step_, source_));
+        tell(QStringLiteral("Es el primer paso. ") + stepSentence(*activity_, step_, source_));
     } else {
         --step_;
         showStep();
@@ -173,7 +197,7 @@ void ActivityCommands::previousStep()
 void ActivityCommands::showStep()
 {
     sliders_.write(activity_->steps.at(step_).sliders);
-    tell_(stepSentence(*activity_, step_, source_));
+    tell(stepSentence(*activity_, step_, source_));
 }
 
 void ActivityCommands::showFaults(const OpenedActivity& opened)

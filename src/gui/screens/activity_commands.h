@@ -62,7 +62,13 @@ public:
     // The filter of the file dialogs.
     static QString fileFilter();
 
+protected:
+    // A sentence told while the window was not active (at start-up, after a
+    // drop) may have gone unheard: it is told again once the window is.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void tell(const QString& sentence);
     void showStep();
     void showFaults(const OpenedActivity& opened);
 
@@ -72,6 +78,7 @@ private:
     std::optional<activity::Activity> activity_;
     QString source_;
     std::size_t step_ = 0;
+    QString unheard_;
 };
 
 }  // namespace balvento

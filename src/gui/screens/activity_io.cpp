@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QUrl>
 
 namespace balvento {
 namespace {
@@ -93,6 +95,12 @@ OpenedActivity readActivityLink(const QByteArray& fragment)
     return fromReading(
         activity::parseLink(std::string_view(fragment.constData(), static_cast<std::size_t>(fragment.size()))),
         fromUtf8(activity::linkFaultHeading()));
+}
+
+QString droppedActivityFile(const QMimeData* data)
+{
+    if (data == nullptr || data->urls().size() != 1 || !data->urls().front().isLocalFile()) return {};
+    return data->urls().front().toLocalFile();
 }
 
 QString builtInActivityFolder()

@@ -10,6 +10,8 @@
 
 #include "run/activity.h"
 
+class QMimeData;
+
 // Activities as the screens meet them: read from a file or a page's link,
 // their faults as one message, the guide's activities that come with the
 // program, and the sentence that tells which step is on the sliders.
@@ -32,6 +34,9 @@ OpenedActivity readActivityFile(const QString& path);
 OpenedActivity readActivityText(const QByteArray& text, const QString& fileName);
 // A page's link fragment, with or without its '#'.
 OpenedActivity readActivityLink(const QByteArray& fragment);
+
+// The one local file a drag carries, or nothing.
+QString droppedActivityFile(const QMimeData* data);
 
 // The folder of the guide's activities that come with the program: beside
 // it, "actividades" (Windows, the build tree), in the share folder above it,

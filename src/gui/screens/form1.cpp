@@ -12,9 +12,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
-#include <QMimeData>
 #include <QPushButton>
-#include <QUrl>
 
 #include "gui/accessibility/accessible_texts.h"
 #include "gui/accessibility/readout_group.h"
@@ -22,6 +20,7 @@
 #include "gui/layout/twips.h"
 #include "gui/layout/window_frame.h"
 #include "gui/screens/activity_commands.h"
+#include "gui/screens/activity_io.h"
 #include "gui/screens/label_readout.h"
 #include "gui/screens/result_commands.h"
 #include "gui/screens/simulation_menu.h"
@@ -53,13 +52,6 @@ QColor layoutColourOf(CaptionInk ink)
         break;
     }
     return {};
-}
-
-// The one local file a drop carries, or nothing.
-QString droppedFile(const QMimeData* data)
-{
-    if (data == nullptr || data->urls().size() != 1 || !data->urls().front().isLocalFile()) return {};
-    return data->urls().front().toLocalFile();
 }
 
 }  // namespace
@@ -276,7 +268,13 @@ void Form1::keyPressEvent(QKeyEvent* event)
 void Form1::contextMenuEvent(QContextMenuEvent* event)
 {
     if (event->reason() == QContextMenuEvent::Mouse) {
+#ifdef Q_OS_WASM
+        // A page shows the menu a right click opens only from a loop of its
+        // own, as a slider's (emscripten's Asyncify).
+        menu_->exec(event->globalPos());
+#else
         menu_->popup(event->globalPos());
+#endif
     } else {
         popUpFromKeyboard(*menu_, *this);
     }
@@ -285,12 +283,12 @@ void Form1::contextMenuEvent(QContextMenuEvent* event)
 
 void Form1::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!droppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+    if (!droppedActivityFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
 void Form1::dropEvent(QDropEvent* event)
 {
-    const QString path = droppedFile(event->mimeData());
+    const QString path = droppedActivityFile(event->mimeData());
     if (path.isEmpty()) return;
     event->acceptProposedAction();
     activities_->openFile(path);

@@ -1,7 +1,11 @@
 #include "gui/screens/navigation.h"
 
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 
+#include "gui/screens/activity_commands.h"
+#include "gui/screens/activity_io.h"
 #include "gui/screens/form1.h"
 #include "gui/screens/form2.h"
 
@@ -34,6 +38,27 @@ Navigation::Navigation(EndProgram endProgram) : endProgram_(std::move(endProgram
     connect(form2_.get(), &Form2::continueRequested, this, &Navigation::continueToSimulation);
     connect(form2_.get(), &Form2::exitRequested, this, &Navigation::endProgram);
     connect(form2_.get(), &Form2::closing, this, &Navigation::endProgram);
+    form2_->setAcceptDrops(true);
+    form2_->installEventFilter(this);
+}
+
+bool Navigation::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != form2_.get()) return false;
+    if (event->type() == QEvent::DragEnter) {
+        auto* entered = static_cast<QDragEnterEvent*>(event);
+        if (!droppedActivityFile(entered->mimeData()).isEmpty()) entered->acceptProposedAction();
+        return true;
+    }
+    if (event->type() == QEvent::Drop) {
+        auto* dropped = static_cast<QDropEvent*>(event);
+        const QString path = droppedActivityFile(dropped->mimeData());
+        if (path.isEmpty()) return true;
+        dropped->acceptProposedAction();
+        openActivity([path](ActivityCommands& activities) { activities.openFile(path); });
+        return true;
+    }
+    return false;
 }
 
 Navigation::~Navigation()
@@ -56,6 +81,7 @@ void Navigation::startWith(const std::function<void(ActivityCommands&)>& open)
 
 void Navigation::openActivity(const std::function<void(ActivityCommands&)>& open)
 {
+    if (ended_) return;
     continueToSimulation();
     open(form1_->activities());
 }
@@ -91,6 +117,7 @@ void Navigation::endProgram()
 {
     // Straight away: neither window is asked to close, and no hidden window
     // stays behind.
+    ended_ = true;
     delete form1_.data();
     form2_->hide();
     endProgram_(0);

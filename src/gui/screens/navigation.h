@@ -31,13 +31,18 @@ public:
     // Program start with an activity: straight to the simulation screen,
     // where open is given the screen's activity commands ("Regresar" still
     // leads to the title screen). Later, while the program runs (a link
-    // changed in the page), the same shows the simulation screen first.
+    // changed in the page), the same shows the simulation screen first;
+    // once the program has ended, nothing.
     void startWith(const std::function<void(ActivityCommands&)>& open);
     void openActivity(const std::function<void(ActivityCommands&)>& open);
 
     Form2& titleScreen() const noexcept { return *form2_; }
     // Null while the simulation screen is not built.
     Form1* simulationScreen() const noexcept { return form1_; }
+
+protected:
+    // A file dropped on the title screen opens on the simulation screen.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void continueToSimulation();
@@ -48,6 +53,7 @@ private:
     EndProgram endProgram_;
     std::unique_ptr<Form2> form2_;
     QPointer<Form1> form1_;
+    bool ended_ = false;
 };
 
 }  // namespace balvento

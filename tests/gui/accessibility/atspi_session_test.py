@@ -185,11 +185,11 @@ class Session:
             role_, name, description, states = "", "", "", {"defunct"}
         self.events.append(Event(len(self.events), event, role_, name, description, states))
 
-    def run(self):
+    def run(self, session=None):
         from gi.repository import GLib
         registry = self.pyatspi.Registry
         registry.registerEventListener(self.listen, *LISTENED)
-        steps = self.session()
+        steps = (session or self.session)()
         started = time.monotonic()
         waiting = [None]
 
@@ -617,6 +617,32 @@ class Session:
         self.checks += 1
         self.figures["session"] = time.monotonic() - started
 
+    def opened_activity(self):
+        """balvento FILE: the simulation screen at once, the activity's first
+        step on the sliders, its title and step told and on the status bar;
+        "Regresar" leads to the title screen."""
+        path = os.path.join(os.path.dirname(self.executable), "actividades", "actividad-1-alcance.balvento")
+        first_step = activities()["alcance"][0]
+        told = ("Actividad 1: el mismo disparo a distintos ángulos. Paso 1 de 3. "
+                "Los dos vuelos enteros, hasta t = 8.")
+        mark = self.mark()
+        self.program = self.desktop.start_program(self.executable, arguments=[path])
+        window = yield Wait(self.active_frame(SIMULATION_SCREEN), "the simulation screen opened with a file")
+        check(self.frame(TITLE_SCREEN) is None or "showing" not in self.states(self.frame(TITLE_SCREEN)),
+              "the title screen shows")
+        heard = yield Wait(lambda: [e for e in self.notices(mark) if e.told == told], "the activity and its step told")
+        check(self.find(window, "status bar", told), "the status bar does not name the step")
+        values = [self.find(window, "slider", name).queryValue().currentValue for name, *_ in SLIDERS]
+        check(values == first_step["sliders"], f"the sliders {values}, the guide's {first_step['sliders']}")
+        check(self.readout_values(window) == [NO_RESULT] * 8, "opening pressed Aceptar")
+        self.figures["opened"] = heard[0].told
+        self.checks += 4
+        yield from self.press(self.find(window, "push button", "Regresar"))
+        title = yield Wait(self.active_frame(TITLE_SCREEN), "the title screen after Regresar")
+        yield from self.press(self.find(title, "push button", "Salir"))
+        yield Wait(lambda: self.program.poll() is not None, "the program to end")
+        yield Wait(lambda: self.application() is None, "Balvento to leave the accessibility bus")
+
 
 # The table of values, heard: an activity file opens the simulation screen
 # with its sliders, "Aceptar" draws, Ctrl+T opens the table's window.
@@ -739,6 +765,7 @@ def main(argv):
         session = Session(pyatspi, desktop, executable)
         try:
             session.run()
+            session.run(session.opened_activity)
             table = table_session(desktop, pyatspi, executable)
         except BaseException:
             for name in ("balvento", "balvento-table", "at-spi", "openbox"):
@@ -751,6 +778,7 @@ def main(argv):
     print(f"told after Aceptar ({session.figures['result told after']:.2f} s): {session.figures['told']}")
     for what, told in session.figures.get("steps", []):
         print(f"  {what}: {told}")
+    print(f"told after opening a file: {session.figures['opened']}")
     print(f"Qt {session.figures['qt']}: {session.checks} checks passed; the session took {session.figures['session']:.1f} s")
     print(f"the table of values: {table.checks} checks passed in {table.figures['table session']:.1f} s")
     return 0

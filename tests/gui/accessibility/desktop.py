@@ -198,7 +198,7 @@ class Desktop:
         self.stop()
         return False
 
-    def start_program(self, executable, name="balvento"):
+    def start_program(self, executable, name="balvento", arguments=()):
         """The program as a screen reader user starts it."""
-        return self.spawn(name, [executable], env=self.env(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+        return self.spawn(name, [executable, *arguments], env=self.env(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                                                            QT_QPA_PLATFORM="xcb", LANG="C.UTF-8"))
