@@ -222,7 +222,8 @@ private slots:
         QFETCH(bool, menuKey);
         auto* control = screen_->findChild<QWidget*>(focus);
         QVERIFY(control != nullptr);
-        QApplication::setActiveWindow(screen_.get());
+        screen_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
         control->setFocus();
         if (menuKey) {
             QContextMenuEvent pressed(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
@@ -304,7 +305,8 @@ private slots:
         const auto vo1 = [this] { return child<QScrollBar>(screen_.get(), "HScroll7")->value(); };
         QCOMPARE(vo1(), 10);
         QCOMPARE(toldBy(*screen_), QStringLiteral("Tres tiros. Paso 1 de 3. Primero."));
-        QApplication::setActiveWindow(screen_.get());
+        screen_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
         child<QWidget>(screen_.get(), "HScroll7")->setFocus();
         const auto press = [this](Qt::Key key) { QTest::keyClick(screen_->windowHandle(), key, Qt::ControlModifier); };
         press(Qt::Key_PageDown);
