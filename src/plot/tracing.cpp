@@ -2,8 +2,7 @@
 
 #include <array>
 #include <cstddef>
-#include <memory>
-#include <span>
+#include <utility>
 
 #include "model/free_flight.h"
 #include "model/linear_drag.h"
@@ -15,23 +14,6 @@ namespace {
 // A millionth of a twip: far below one pixel (15 twips), far above rounding.
 constexpr double kEdgeAllowance = 1e-6;
 
-// The samples of one projectile in a pass, kept for a listener and told once
-// the pass is over: a call for every sample would slow the pass by half
-// again.
-class Heard {
-public:
-    void add(const TraceSample& sample) noexcept { samples_[count_++] = sample; }
-    std::span<const TraceSample> samples() const noexcept { return {samples_.get(), count_}; }
-
-private:
-    // Room for every column, taken once and written only where a sample
-    // goes: one sample at most per column.
-    // (new T[n] rather than make_unique_for_overwrite, which emscripten's
-    // libc++ lacks: both leave the samples default-initialised.)
-    std::unique_ptr<TraceSample[]> samples_{new TraceSample[static_cast<std::size_t>(kLastColumn - kFirstColumn + 1)]};
-    std::size_t count_ = 0;
-};
-
 // One projectile of a pass: its path, its flight interval and its colour.
 // Everything that depends only on the launch is taken once per pass.
 template <typename Path, Rgb colour>
@@ -42,7 +24,7 @@ public:
     // A pass nobody listens to is a type of its own: a test for a listener
     // at every sample would cost it half as much time again.
     template <bool kListening>
-    void plot(double tau, const mapping::SurfaceMap& map, PlotCanvas& canvas, Heard* heard) const
+    void plot(double tau, const mapping::SurfaceMap& map, PlotCanvas& canvas, PassSamples* samples) const
     {
         if (!(tau >= to_ && tau <= t_)) {
             return;
@@ -55,9 +37,9 @@ public:
             canvas.drawPoint(static_cast<float>(X), static_cast<float>(Y), colour);
         }
         if constexpr (kListening) {
-            heard->add({tau, p.x, p.y, {static_cast<float>(X), static_cast<float>(Y)}, visible});
+            samples->add({tau, p.x, p.y, {static_cast<float>(X), static_cast<float>(Y)}, visible});
         } else {
-            static_cast<void>(heard);
+            static_cast<void>(samples);
         }
     }
 
@@ -68,16 +50,16 @@ private:
 };
 
 template <typename FirstPath, typename SecondPath, bool kListening>
-void pass(const RunInputs& inputs, std::int16_t tStart, const PlotBox& box, PlotCanvas& canvas, Heard* heardFirst,
-          Heard* heardSecond)
+void pass(const RunInputs& inputs, std::int16_t tStart, const PlotBox& box, PlotCanvas& canvas,
+          PassSamples* firstSamples, PassSamples* secondSamples)
 {
     const mapping::SurfaceMap map(box);
     const Trace<FirstPath, kFirstTrace> first(inputs.first, inputs.t);
     const Trace<SecondPath, kSecondTrace> second(inputs.second, inputs.t);
     for (int column = kFirstColumn; column <= kLastColumn; ++column) {
         const double tau = sampleTime(column, tStart, inputs.t);
-        first.template plot<kListening>(tau, map, canvas, heardFirst);
-        second.template plot<kListening>(tau, map, canvas, heardSecond);
+        first.template plot<kListening>(tau, map, canvas, firstSamples);
+        second.template plot<kListening>(tau, map, canvas, secondSamples);
     }
 }
 
@@ -89,13 +71,19 @@ void trace(const RunInputs& inputs, std::int16_t tStart, const PlotBox& box, Plo
         pass<FirstPath, SecondPath, false>(inputs, tStart, box, canvas, nullptr, nullptr);
         return;
     }
-    std::array<Heard, 2> heard;
-    pass<FirstPath, SecondPath, true>(inputs, tStart, box, canvas, &heard[0], &heard[1]);
-    listener->sampled(0, heard[0].samples());
-    listener->sampled(1, heard[1].samples());
+    // One sample at most per column.
+    constexpr auto kColumns = static_cast<std::size_t>(kLastColumn - kFirstColumn + 1);
+    std::array<PassSamples, 2> samples{PassSamples(kColumns), PassSamples(kColumns)};
+    pass<FirstPath, SecondPath, true>(inputs, tStart, box, canvas, &samples[0], &samples[1]);
+    listener->sampled(0, std::move(samples[0]));
+    listener->sampled(1, std::move(samples[1]));
 }
 
 }  // namespace
+
+// new T[n] rather than make_unique_for_overwrite, which emscripten's libc++
+// lacks: both leave the samples default-initialised.
+PassSamples::PassSamples(std::size_t room) : samples_(new TraceSample[room]) {}
 
 double sampleTime(int column, std::int16_t tStart, std::int16_t t) noexcept
 {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "model/drag_configuration.h"
@@ -35,14 +37,29 @@ struct TraceSample {
     bool drawn;
 };
 
-// Told, once a pass is over, every sample it took of each projectile, in the
-// order it took them; what describes the plot in words reads the curves from
-// these.
+// The samples a pass took of one projectile, in the order it took them. The
+// room is taken once and written only where a sample goes: filled first, it
+// would cost a tenth of a listened pass.
+class PassSamples {
+public:
+    PassSamples() = default;  // none, and no room
+    explicit PassSamples(std::size_t room);
+    void add(const TraceSample& sample) noexcept { samples_[count_++] = sample; }
+    std::span<const TraceSample> samples() const noexcept { return {samples_.get(), count_}; }
+
+private:
+    std::unique_ptr<TraceSample[]> samples_;
+    std::size_t count_ = 0;
+};
+
+// Handed, once a pass is over, every sample it took of each projectile; what
+// describes the plot in words reads the curves from these. A call for every
+// sample would slow the pass by half again.
 class TraceListener {
 public:
     virtual ~TraceListener() = default;
     // projectile: 0 for projectile 1, 1 for projectile 2.
-    virtual void sampled(int projectile, std::span<const TraceSample> samples) = 0;
+    virtual void sampled(int projectile, PassSamples samples) = 0;
 };
 
 // Samples both trajectories at 7001 instants and draws one point per

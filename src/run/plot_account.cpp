@@ -1,45 +1,43 @@
 #include "run/plot_account.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "run/value_table.h"
 
 namespace balvento {
 
-void PlotListener::sampled(int projectile, std::span<const TraceSample> samples)
+void PlotListener::sampled(int projectile, PassSamples samples)
 {
-    Heard& curve = heard_.at(static_cast<std::size_t>(projectile));
-    curve.drawn.reserve(samples.size());
-    for (const TraceSample& sample : samples) {
-        curve.lastSampleDrawn = sample.drawn;
-        if (!sample.drawn) continue;
-        const CurvePoint point{sample.x, sample.y};
-        if (curve.drawn.empty()) {
-            curve.start = point;
-            curve.highest = point;
-        } else if (point.y > curve.highest.y) {
-            curve.highest = point;
-        }
-        curve.last = point;
-        curve.drawn.push_back(sample.at);
-    }
+    samples_.at(static_cast<std::size_t>(projectile)) = std::move(samples);
 }
 
-CurveAccount PlotListener::curveOf(const Heard& heard, Rgb colour, const StillShows& shows)
+CurveAccount PlotListener::curveOf(std::span<const TraceSample> samples, Rgb colour, const StillShows& shows)
 {
     CurveAccount curve;
-    if (heard.drawn.empty()) return curve;
-    curve.start = heard.start;
-    curve.highest = heard.highest;
-    curve.last = heard.last;
+    const auto drawn = [](const TraceSample& sample) { return sample.drawn; };
+    const auto first = std::find_if(samples.begin(), samples.end(), drawn);
+    if (first == samples.end()) return curve;
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), drawn);
+    const auto pointOf = [](const TraceSample& sample) { return CurvePoint{sample.x, sample.y}; };
+    curve.start = pointOf(*first);
+    curve.last = pointOf(*last);
+    // The highest drawn, the first of equals.
+    curve.highest = curve.start;
+    for (auto sample = first; sample != last.base(); ++sample) {
+        if (sample->drawn && sample->y > curve.highest.y) curve.highest = pointOf(*sample);
+    }
     // Whether it shows at all: asked of the points in turn until one does,
     // which is the last or the first nearly always.
-    const bool lastShows = shows(heard.drawn.back(), colour);
+    const bool lastShows = shows(last->at, colour);
     curve.seen = lastShows;
-    for (auto at = heard.drawn.begin(); !curve.seen && at != heard.drawn.end(); ++at) curve.seen = shows(*at, colour);
+    for (auto sample = first; !curve.seen && sample != last.base(); ++sample) {
+        curve.seen = sample->drawn && shows(sample->at, colour);
+    }
     curve.covered = !curve.seen;
-    if (!heard.lastSampleDrawn) {
+    if (!samples.back().drawn) {
         curve.end = CurveAccount::End::LeavesPlot;
     } else if (!lastShows) {
         curve.end = CurveAccount::End::GoesUnder;
@@ -51,8 +49,8 @@ PlotAccount PlotListener::account(const RunInputs& inputs, const PlotBox& box, c
 {
     PlotAccount account;
     account.scale = scaleNumbers(box);
-    account.curves[0] = curveOf(heard_[0], kFirstTrace, shows);
-    account.curves[1] = curveOf(heard_[1], kSecondTrace, shows);
+    account.curves[0] = curveOf(samples_[0].samples(), kFirstTrace, shows);
+    account.curves[1] = curveOf(samples_[1].samples(), kSecondTrace, shows);
     const std::optional<DragConfiguration> configuration = selectDragConfiguration(inputs);
     if (!configuration) return account;
     // The highest point and the return where the flight has them, as the
@@ -61,7 +59,7 @@ PlotAccount PlotListener::account(const RunInputs& inputs, const PlotBox& box, c
     const std::array<bool, 2> drag{firstHasDrag(*configuration), secondHasDrag(*configuration)};
     for (std::size_t p = 0; p < 2; ++p) {
         CurveAccount& curve = account.curves.at(p);
-        if (heard_.at(p).drawn.empty()) continue;
+        if (!curve.seen && !curve.covered) continue;  // nothing of it drawn
         const CharacteristicPoints points = characteristicPointsOf(*specs.at(p), drag.at(p), inputs.t);
         if (points.highest) curve.highest = {points.highest->state.x, points.highest->state.y};
         if (points.back) curve.back = CurvePoint{points.back->state.x, points.back->state.y};

@@ -71,26 +71,15 @@ using StillShows = std::function<bool(SurfacePoint at, Rgb colour)>;
 // Listens to a run's tracing and gives the account of its plot.
 class PlotListener final : public TraceListener {
 public:
-    void sampled(int projectile, std::span<const TraceSample> samples) override;
+    void sampled(int projectile, PassSamples samples) override;
 
     // The account of a run of these inputs drawn for the box; with no
     // samples heard, the frame's alone.
     PlotAccount account(const RunInputs& inputs, const PlotBox& box, const StillShows& shows) const;
 
 private:
-    // One curve as the samples come: where it starts, its highest point and
-    // its last, and every point drawn, to look for one that still shows.
-    struct Heard {
-        std::vector<SurfacePoint> drawn;
-        CurvePoint start;
-        CurvePoint highest;
-        CurvePoint last;
-        bool lastSampleDrawn = false;
-    };
-
-    static CurveAccount curveOf(const Heard& heard, Rgb colour, const StillShows& shows);
-
-    std::array<Heard, 2> heard_;
+    static CurveAccount curveOf(std::span<const TraceSample> samples, Rgb colour, const StillShows& shows);
+    std::array<PassSamples, 2> samples_;  // projectile 1, projectile 2
 };
 
 }  // namespace balvento

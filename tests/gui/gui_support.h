@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <map>
+#include <utility>
 
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QRect>
@@ -84,6 +88,26 @@ inline QString firstDifference(const QImage& shown, const QImage& expected)
         }
     }
     return {};
+}
+
+// The device pixels [first, last) a point or a line of the plot covers on
+// logical pixel p at a ratio, in a raster `length` device pixels long: from
+// the first device pixel the painter fills for a rectangle on that pixel, as
+// many as the ratio rounded up, the same for every pixel so that a curve and
+// the frame's lines are evenly thick at a fractional ratio (where the
+// painter's own spans are one and two device pixels in turn).
+inline std::pair<int, int> dotSpan(int p, qreal ratio, int length)
+{
+    static std::map<std::pair<qreal, int>, int> known;
+    auto [at, fresh] = known.try_emplace({ratio, p}, 0);
+    if (fresh) {
+        QImage probe(static_cast<int>(std::ceil((p + 2) * ratio)), 1, QImage::Format_RGB32);
+        probe.setDevicePixelRatio(ratio);
+        probe.fill(Qt::white);
+        QPainter(&probe).fillRect(QRect(p, 0, 1, 1), Qt::black);
+        while (probe.pixel(at->second, 0) != qRgb(0, 0, 0)) ++at->second;
+    }
+    return {at->second, std::min(at->second + static_cast<int>(std::ceil(ratio)), length)};
 }
 
 // Whether a plot shows nothing but its background.

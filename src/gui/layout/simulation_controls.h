@@ -84,7 +84,6 @@ consteval std::array<std::size_t, kSliderCount> rowIndicesBySlider()
     std::array<std::size_t, kSliderCount> rows{};
     std::array<bool, kSliderCount> seen{};
     for (std::size_t row = 0; row < kSliderRows.size(); ++row) {
-        if (kSliderRows[row].slider == nullptr) throw "a row without its slider";
         const auto slider = static_cast<std::size_t>(kSliderRows[row].slider - kSliders.data());
         if (seen[slider]) throw "a slider with two rows";
         seen[slider] = true;

@@ -22,7 +22,7 @@ QIcon programIcon()
     return icon;
 }
 
-void dressWindow(QWidget& window)
+void setCaptionIconAndCloseBox(QWidget& window)
 {
     window.setWindowTitle(windowCaption());
     window.setWindowIcon(programIcon());

@@ -21,7 +21,7 @@ QIcon programIcon();
 inline constexpr QMargins kNominalFrame{3, 26, 3, 3};
 
 // Caption, icon, and a close box without minimise or maximise buttons.
-void dressWindow(QWidget& window);
+void setCaptionIconAndCloseBox(QWidget& window);
 
 // Places the window, decorations included, in the middle of the screen's
 // free area (the primary screen when none is given), its caption bar on the

@@ -30,6 +30,10 @@ const std::array<TitleText, 3> kTitleTexts{{
     {"Label3", "Tesmorel", {2520, 5760, 4095, 495}, 15.75},
 }};
 
+// The two buttons' places.
+constexpr QRect kContinuePlace(840, 6600, 2895, 615);
+constexpr QRect kExitPlace(5160, 6600, 2895, 615);
+
 }  // namespace
 
 Form2::Form2() : Screen(QStringLiteral("Form2"), QSize(9030, 7785), Border::Resizable)
@@ -49,14 +53,14 @@ Form2::Form2() : Screen(QStringLiteral("Form2"), QSize(9030, 7785), Border::Resi
     }
 
     command1_ = new CommandButton(QStringLiteral("Command1"), QStringLiteral("Continuar"),
-                                  rectFromTwips(840, 6600, 2895, 615), this);
-    place(command1_, QRect(840, 6600, 2895, 615));
+                                  rectFromTwips(kContinuePlace, 1.0), this);
+    place(command1_, kContinuePlace);
     setDefaultButton(command1_);
     connect(command1_, &QPushButton::clicked, this, &Form2::continueRequested);
 
-    auto* command2 = new CommandButton(QStringLiteral("Command2"), QStringLiteral("Salir"),
-                                       rectFromTwips(5160, 6600, 2895, 615), this);
-    place(command2, QRect(5160, 6600, 2895, 615));
+    auto* command2 =
+        new CommandButton(QStringLiteral("Command2"), QStringLiteral("Salir"), rectFromTwips(kExitPlace, 1.0), this);
+    place(command2, kExitPlace);
     connect(command2, &QPushButton::clicked, this, &Form2::exitRequested);
 
     // The focus starts here; a window not shown yet keeps it for when it

@@ -43,7 +43,7 @@ constexpr int kMarginTwips = 120;
 Screen::Screen(const QString& name, QSize outerTwips, Border border) : outerTwips_(outerTwips), border_(border)
 {
     setObjectName(name);
-    dressWindow(*this);
+    setCaptionIconAndCloseBox(*this);
 
     // Ctrl++ (also Ctrl+=, the same key without Shift on many keyboards),
     // Ctrl+- and Ctrl+0, wherever the focus is on the window.
@@ -58,14 +58,21 @@ Screen::Screen(const QString& name, QSize outerTwips, Border border) : outerTwip
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), &Screen::resetZoom);
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
+#pragma message("Qt newer than 6.8: try the screens without renewAccessibleObjects() in Screen::setVisible()")
+#endif
+
 void Screen::setVisible(bool visible)
 {
-#if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
-    // Qt 6.4 never tells that a window became visible (renewAccessibleObjects()).
-    // Qt 6.8 still needs it: without it a screen reader is told the labels'
-    // names changing as the screen is made. Later Qt versions are untried.
+    // A workaround seen on Qt 6.4 (Debian 12), which never tells that a
+    // window became visible, so that Orca keeps what it read of it before,
+    // and on Qt 6.8 (Debian 13), where without it a screen reader is told
+    // the labels' names changing while the screen is made. Kept on every Qt
+    // until a newer one is tried without it (the build says so below): it
+    // can go for a version on which, with this line removed, the sessions
+    // of gui_atspi_session_test and scripts/screen-reader-check still pass
+    // and Orca reads each window afresh after "Continuar" and "Regresar".
     if (visible && !isVisible()) renewAccessibleObjects(*this);
-#endif
     // A key held down on a screen that goes presses nothing when released.
     if (!visible && held_ != nullptr) {
         held_->setDown(false);

@@ -6,9 +6,12 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPen>
+#include <QRawFont>
+#include <QTransform>
 
 #include "gui/widgets/contrast.h"
 #include "gui/widgets/focus_frame.h"
@@ -29,19 +32,32 @@ QSize interiorAt(double scale)
     return {pixelsHolding(8000, scale), pixelsHolding(5500, scale)};
 }
 
-// The device pixels [first, last) that cover surface pixel p at a ratio: the
-// pixel's edges rounded to the nearest device pixel edge, which is what the
-// painter fills for a rectangle and covers with a line one pixel wide, so that
-// at a fractional ratio points, lines and numbers share one grid. For
-// 0 <= p < n the span lies inside a raster of ceil(n * ratio) pixels.
+// The device pixels [first, last) that a point or a line drawn on surface
+// pixel p covers at a ratio, within a raster `length` device pixels long:
+// from the device pixel nearest the pixel's first edge, which is where the
+// painter starts filling a rectangle there, and as many as the ratio rounded
+// up, the same for every pixel. At a fractional ratio the pixels' own spans
+// are one and two device pixels in turn (at 1.5), which made a curve's dots
+// and the frame's lines thick and thin in turn; a pixel of the same size
+// everywhere overlaps its neighbour's first device pixel instead.
 struct DeviceSpan {
     int first;
     int last;
 };
 
-DeviceSpan deviceSpan(int p, qreal ratio)
+DeviceSpan deviceSpan(int p, qreal ratio, int length)
 {
-    return {static_cast<int>(std::floor(p * ratio + 0.5)), static_cast<int>(std::floor((p + 1) * ratio + 0.5))};
+    const int first = static_cast<int>(std::floor(p * ratio + 0.5));
+    return {first, std::min(first + static_cast<int>(std::ceil(ratio)), length)};
+}
+
+// Fills device pixels of the raster directly, its pixel ratio aside.
+void fillDevicePixels(QImage& raster, const DeviceSpan& columns, const DeviceSpan& rows, QRgb pixel)
+{
+    for (int line = rows.first; line < rows.last; ++line) {
+        QRgb* const pixels = reinterpret_cast<QRgb*>(raster.scanLine(line));
+        std::fill(pixels + columns.first, pixels + columns.last, pixel);
+    }
 }
 
 // How far a scale number's ink keeps from the frame's lines and from the
@@ -98,7 +114,7 @@ PlotSurface::PlotSurface(const QString& name, const QPoint& topLeft, QWidget* pa
 {
     setObjectName(name);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    keepLight();
+    lightenPaletteIfDark();
     const int border = frameWidth();
     setGeometry(QRect(topLeft, kInterior + QSize(2 * border, 2 * border)));
     setFixedSize(size());
@@ -140,10 +156,18 @@ bool PlotSurface::shows(SurfacePoint at, Rgb colour) const
     const int column = surfacePixel(at.x, twipsPerPixel_);
     const int row = surfacePixel(at.y, twipsPerPixel_);
     if (column < 0 || row < 0 || column >= interior_.width() || row >= interior_.height()) return false;
-    // The first device pixel of the surface pixel: a point fills them all.
+    // Any device pixel of the point's: at a fractional ratio a later point
+    // on a neighbouring pixel may take some of them.
     const qreal ratio = raster_.devicePixelRatio();
-    const QRgb pixel = raster_.pixel(deviceSpan(column, ratio).first, deviceSpan(row, ratio).first);
-    return pixel == qRgb(colour.r, colour.g, colour.b);
+    const DeviceSpan columns = deviceSpan(column, ratio, raster_.width());
+    const DeviceSpan rows = deviceSpan(row, ratio, raster_.height());
+    const QRgb wanted = qRgb(colour.r, colour.g, colour.b);
+    for (int y = rows.first; y < rows.last; ++y) {
+        for (int x = columns.first; x < columns.last; ++x) {
+            if (raster_.pixel(x, y) == wanted) return true;
+        }
+    }
+    return false;
 }
 
 QRect PlotSurface::extentAt(double scale, const QPoint& topLeft) const
@@ -167,25 +191,25 @@ void PlotSurface::setScale(double scale, const QPoint& topLeft)
     move(extent.topLeft());
 }
 
-void PlotSurface::keepLight()
+void PlotSurface::lightenPaletteIfDark()
 {
     // The frame's lines are black and the traces dark blue and dark red: on a
     // dark theme's background they would vanish, so the surface then looks as
     // on a light one, as the white value boxes do.
-    recolouring_ = true;
-    if (keptLight_) {
+    settingPalette_ = true;
+    if (paletteLightened_) {
         // Back to the desktop's colours, to look at them afresh.
         setPalette(QPalette());
-        keptLight_ = false;
+        paletteLightened_ = false;
     }
     QPalette colours = palette();
     if (isDarkPalette(colours)) {
         colours.setColor(QPalette::Window, kLightBackground);
         colours.setColor(QPalette::WindowText, Qt::black);
         setPalette(colours);
-        keptLight_ = true;
+        paletteLightened_ = true;
     }
-    recolouring_ = false;
+    settingPalette_ = false;
 }
 
 QSize PlotSurface::rasterSize(qreal ratio) const
@@ -216,19 +240,23 @@ void PlotSurface::paintEvent(QPaintEvent* event)
     if (!rasterFits()) redraw();
     // The border, as the style draws it.
     QFrame::paintEvent(event);
-    // The plot over the device pixels that lie wholly inside the border. At a
-    // fractional ratio the pixels along the interior's edge are shared with
-    // the border, and the border keeps them, whole on all four sides.
-    const qreal ratio = devicePixelRatioF();
-    const QRect interior = contentsRect();
-    const auto inward = [ratio](int edge) { return std::ceil(edge * ratio) / ratio; };
-    const auto outward = [ratio](int edge) { return std::floor(edge * ratio) / ratio; };
+    // The plot over the device pixels that lie wholly inside the border, its
+    // first pixel on the first of them. At a fractional ratio the device
+    // pixels along the interior's edge are shared with the border, which
+    // keeps them on all four sides; where the widget stands an odd number of
+    // pixels in, its own edges already fall between device pixels, so they
+    // are found where the painter puts them, not from the widget's origin.
     {
         QPainter painter(this);
-        painter.setClipRect(
-            QRectF(QPointF(inward(interior.left()), inward(interior.top())),
-                   QPointF(outward(interior.left() + interior.width()), outward(interior.top() + interior.height()))));
-        painter.drawImage(interior.topLeft(), raster_);
+        const QTransform toDevice = painter.deviceTransform();
+        const QRectF interior = toDevice.mapRect(QRectF(contentsRect()));
+        // A hair of rounding error aside, the device pixels' edges.
+        constexpr double kHair = 1.0e-6;
+        const QRectF whole(QPointF(std::ceil(interior.left() - kHair), std::ceil(interior.top() - kHair)),
+                           QPointF(std::floor(interior.right() + kHair), std::floor(interior.bottom() + kHair)));
+        const QTransform fromDevice = toDevice.inverted();
+        painter.setClipRect(fromDevice.mapRect(whole));
+        painter.drawImage(fromDevice.map(whole.topLeft()), raster_);
     }
     // A keyboard user must see that the plot has the focus, as the readout
     // block shows it.
@@ -240,9 +268,18 @@ void PlotSurface::paintEvent(QPaintEvent* event)
 // on the raster.
 [[gnu::always_inline]] inline void PlotSurface::drawDotOnRaster(SurfacePoint at, QRgb pixel)
 {
-    const int column = surfacePixel(at.x, twipsPerPixel_);
-    const int row = surfacePixel(at.y, twipsPerPixel_);
-    if (column < 0 || row < 0 || column >= interior_.width() || row >= interior_.height()) return;
+    // The pixel surfacePixel() finds, without its guards for far-off values:
+    // a point lies on the surface exactly when its quotient lies in the
+    // interior's range (no value fails one test and passes the other), and
+    // there the quotient truncated is its floor.
+    const double columnPixels = static_cast<double>(at.x) / twipsPerPixel_;
+    const double rowPixels = static_cast<double>(at.y) / twipsPerPixel_;
+    if (!(columnPixels >= 0.0 && columnPixels < interior_.width() && rowPixels >= 0.0
+          && rowPixels < interior_.height())) {
+        return;
+    }
+    const int column = static_cast<int>(columnPixels);
+    const int row = static_cast<int>(rowPixels);
     if (points_.first == nullptr) {
         // The first point since anything else drew on the raster: its
         // pixels, its own (bits() detaches them if shared), for every point
@@ -250,14 +287,22 @@ void PlotSurface::paintEvent(QPaintEvent* event)
         points_.first = reinterpret_cast<QRgb*>(raster_.bits());
         points_.perLine = raster_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
         points_.ratio = raster_.devicePixelRatio();
+        points_.size = raster_.size();
     }
     if (points_.ratio == 1.0) {
         // The span of one pixel, without working it out.
         points_.first[row * points_.perLine + column] = pixel;
         return;
     }
-    const DeviceSpan columns = deviceSpan(column, points_.ratio);
-    const DeviceSpan rows = deviceSpan(row, points_.ratio);
+    drawDotAtRatio(column, row, pixel);
+}
+
+// Apart from the points at a ratio of 1, so that those take no registers and
+// stack of its own.
+[[gnu::noinline]] void PlotSurface::drawDotAtRatio(int column, int row, QRgb pixel)
+{
+    const DeviceSpan columns = deviceSpan(column, points_.ratio, points_.size.width());
+    const DeviceSpan rows = deviceSpan(row, points_.ratio, points_.size.height());
     for (int line = rows.first; line < rows.last; ++line) {
         QRgb* const pixels = points_.first + line * points_.perLine;
         std::fill(pixels + columns.first, pixels + columns.last, pixel);
@@ -267,9 +312,9 @@ void PlotSurface::paintEvent(QPaintEvent* event)
 void PlotSurface::changeEvent(QEvent* event)
 {
     QFrame::changeEvent(event);
-    if (recolouring_) return;
+    if (settingPalette_) return;
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) {
-        keepLight();
+        lightenPaletteIfDark();
         redraw();
         update();
     } else if (event->type() == QEvent::FontChange) {
@@ -342,7 +387,21 @@ void PlotSurface::paintLine(SurfacePoint from, SurfacePoint to)
 
 void PlotSurface::drawLineOnRaster(SurfacePoint from, SurfacePoint to)
 {
-    points_ = {};  // a painter may detach the pixels
+    points_ = {};  // the pixels may be detached here
+    const QRectF cover = lineCover(from, to, twipsPerPixel_);
+    if (cover.width() == 1.0 || cover.height() == 1.0) {
+        // An axis or a mark: the device pixels of its first pixel to those of
+        // its last, as thick as a point, cut at the surface's edge.
+        const QRect pixels = cover.toRect() & QRect(QPoint(0, 0), interior_);
+        if (pixels.isEmpty()) return;
+        const qreal ratio = raster_.devicePixelRatio();
+        const auto span = [ratio](int first, int last, int length) {
+            return DeviceSpan{deviceSpan(first, ratio, length).first, deviceSpan(last, ratio, length).last};
+        };
+        fillDevicePixels(raster_, span(pixels.left(), pixels.right(), raster_.width()),
+                         span(pixels.top(), pixels.bottom(), raster_.height()), qRgb(0, 0, 0));
+        return;
+    }
     QPainter painter(&raster_);
     painter.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap));
     painter.drawLine(pixelCentre(from, twipsPerPixel_), pixelCentre(to, twipsPerPixel_));
@@ -381,9 +440,31 @@ void PlotSurface::drawNumberOnRaster(const QString& text, const ScaleNumberPlace
     points_ = {};  // a painter may detach the pixels
     PlacedNumber placed = placeNumber(text, place);
     QPainter painter(&raster_);
-    painter.setFont(placed.font);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(placed.origin, text);
+    // Its glyphs one after another at their own advances, as the painter
+    // sets a number's digits, sign and separator, which no font shapes: a
+    // second shaping, after the one that measured it, cost a third of every
+    // number. A glyph the font lacks goes through the painter, which finds
+    // it in another font.
+    const QRawFont font = QRawFont::fromFont(placed.font);
+    const QList<quint32> glyphs = font.glyphIndexesForString(text);
+    if (glyphs.contains(0)) {
+        painter.setFont(placed.font);
+        painter.drawText(placed.origin, text);
+    } else {
+        QList<QPointF> positions;
+        positions.reserve(glyphs.size());
+        QPointF at;
+        for (const QPointF& advance : font.advancesForGlyphIndexes(glyphs, QRawFont::SeparateAdvances)) {
+            positions.push_back(at);
+            at += advance;
+        }
+        QGlyphRun run;
+        run.setRawFont(font);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        painter.drawGlyphRun(placed.origin, run);
+    }
     numbers_.push_back(std::move(placed));
 }
 

@@ -22,7 +22,8 @@ namespace balvento {
 // inside the frame Qt draws: the plot survives being covered, minimised or
 // moved, and is lost only when the next run clears it. A surface pixel is a
 // device-independent one, so at a device pixel ratio of 2 a point is a 2 x 2
-// block and the curves look alike on every screen. The surface also keeps
+// block and the curves look alike on every screen; at a fractional ratio a
+// point and a line are as thick as at the ratio rounded up, everywhere. The surface also keeps
 // what it was asked to draw since the last clear, and draws it again when the
 // raster no longer fits: on a screen of another pixel ratio, in another
 // palette or font, the plot shown stays sharp and in the surface's colours.
@@ -120,7 +121,7 @@ private:
     // A light background and dark numbers whatever the theme: the desktop's
     // colours when they are light, otherwise those of a light theme. Chosen
     // when the surface is made and again at each change of palette.
-    void keepLight();
+    void lightenPaletteIfDark();
 
     // The device pixels of a raster that holds the interior at a ratio.
     QSize rasterSize(qreal ratio) const;
@@ -141,6 +142,8 @@ private:
 
     void drawLineOnRaster(SurfacePoint from, SurfacePoint to);
     void drawDotOnRaster(SurfacePoint at, QRgb pixel);
+    // A point's device pixels at a ratio other than 1.
+    void drawDotAtRatio(int column, int row, QRgb pixel);
     void drawTextOnRaster(SurfacePoint at, const QString& text);
     void drawNumberOnRaster(const QString& text, const ScaleNumberPlace& place);
     // Where a scale number goes, clear of the frame's lines, of the numbers
@@ -155,6 +158,7 @@ private:
         QRgb* first = nullptr;
         qsizetype perLine = 0;
         qreal ratio = 1.0;
+        QSize size;  // in device pixels
     };
 
     QImage raster_;
@@ -163,8 +167,8 @@ private:
     std::vector<Stroke> strokes_;        // since the last clear, in the order drawn
     std::vector<Dot> dots_;              // since the last clear, in the order drawn
     std::vector<PlacedNumber> numbers_;  // on the raster, in the order drawn
-    bool keptLight_ = false;             // the palette is the surface's own light one
-    bool recolouring_ = false;           // keepLight() is setting the palette
+    bool paletteLightened_ = false;      // the palette is the surface's own light one
+    bool settingPalette_ = false;        // lightenPaletteIfDark() is setting the palette
     QSize interior_ = kInterior;
     double twipsPerPixel_ = kTwipsPerPixel;
 };

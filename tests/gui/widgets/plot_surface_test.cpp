@@ -2,6 +2,7 @@
 // every line and number checked pixel for pixel against a painter drawing it
 // from the twips on a raster of the same size and pixel ratio.
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include <QFontMetricsF>
@@ -15,6 +16,7 @@
 #include "gui/widgets/plot_surface.h"
 
 using balvento::PlotSurface;
+using balvento::testing::dotSpan;
 using balvento::testing::firstDifference;
 
 namespace {
@@ -44,6 +46,24 @@ public:
 
     void line(Twips from, Twips to)
     {
+        const auto pixel = [](float twips) { return static_cast<int>(std::floor(twips / 15.0)); };
+        const int x1 = pixel(from.x), x2 = pixel(to.x), y1 = pixel(from.y), y2 = pixel(to.y);
+        if (x1 == x2 || y1 == y2) {
+            // An axis or a mark: as thick as a point, from the device pixels
+            // of its first pixel to those of its last, cut at the surface's
+            // edge.
+            const QRect pixels =
+                QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
+                & QRect(QPoint(0, 0), image_.deviceIndependentSize().toSize());
+            if (pixels.isEmpty()) return;
+            const qreal ratio = image_.devicePixelRatio();
+            const QPoint first(dotSpan(pixels.left(), ratio, image_.width()).first,
+                               dotSpan(pixels.top(), ratio, image_.height()).first);
+            const QPoint end(dotSpan(pixels.right(), ratio, image_.width()).second,
+                             dotSpan(pixels.bottom(), ratio, image_.height()).second);
+            painter_.fillRect(QRectF(QPointF(first) / ratio, QPointF(end) / ratio), Qt::black);
+            return;
+        }
         painter_.save();
         painter_.setRenderHint(QPainter::Antialiasing, false);
         painter_.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap));
@@ -67,6 +87,34 @@ private:
     QImage image_;
     QPainter painter_;
 };
+
+// What is wrong with a surface's border in a picture of it, against the
+// same picture of a plain frame of its kind (logical places in both), or
+// nothing: every device pixel in the extent not wholly inside the interior
+// is the frame's (at a fractional ratio those along the interior's edge are
+// shared, and the border must not be painted over there), and each of the
+// four sides has ink.
+QString borderFault(const QImage& shown, const QImage& expected, const QRectF& extent, const QRectF& interior,
+                    QRgb background)
+{
+    if (shown.size() != expected.size()) return QStringLiteral("sizes differ");
+    const qreal ratio = shown.devicePixelRatio();
+    bool inked[4] = {false, false, false, false};  // left, top, right, bottom
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRectF covered(x / ratio, y / ratio, 1 / ratio, 1 / ratio);
+            if (!extent.intersects(covered) || interior.contains(covered)) continue;
+            if (shown.pixel(x, y) != expected.pixel(x, y)) return QStringLiteral("device pixel %1,%2").arg(x).arg(y);
+            if (expected.pixel(x, y) == background) continue;
+            if (covered.left() < interior.left()) inked[0] = true;
+            if (covered.top() < interior.top()) inked[1] = true;
+            if (covered.right() > interior.right()) inked[2] = true;
+            if (covered.bottom() > interior.bottom()) inked[3] = true;
+        }
+    }
+    if (!(inked[0] && inked[1] && inked[2] && inked[3])) return QStringLiteral("a side of the border is missing");
+    return {};
+}
 
 }  // namespace
 
@@ -208,32 +256,144 @@ private slots:
             plain.setFixedSize(surface.size());
             const QImage shown = surface.grab().toImage().convertToFormat(QImage::Format_RGB32);
             const QImage expected = plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
-            QCOMPARE(shown.size(), expected.size());
-            // Every device pixel not wholly inside the interior is the
-            // frame's: at a fractional ratio those along the interior's edge
-            // are shared, and the border must not be painted over there.
-            const QRectF interior(surface.contentsRect());
-            const qreal ratio = shown.devicePixelRatio();
-            const QRgb background = surface.palette().color(QPalette::Window).rgb();
-            bool inked[4] = {false, false, false, false};  // left, top, right, bottom
-            for (int y = 0; y < shown.height(); ++y) {
-                for (int x = 0; x < shown.width(); ++x) {
-                    const QRectF covered(x / ratio, y / ratio, 1 / ratio, 1 / ratio);
-                    if (interior.contains(covered)) continue;
-                    QVERIFY2(shown.pixel(x, y) == expected.pixel(x, y),
-                             qPrintable(QStringLiteral("device pixel %1,%2%3")
-                                            .arg(x)
-                                            .arg(y)
-                                            .arg(recoloured ? ", recoloured" : "")));
-                    if (expected.pixel(x, y) == background) continue;
-                    if (covered.left() < interior.left()) inked[0] = true;
-                    if (covered.top() < interior.top()) inked[1] = true;
-                    if (covered.right() > interior.right()) inked[2] = true;
-                    if (covered.bottom() > interior.bottom()) inked[3] = true;
+            const QString fault = borderFault(shown, expected, QRectF(surface.rect()), QRectF(surface.contentsRect()),
+                                              surface.palette().color(QPalette::Window).rgb());
+            QVERIFY2(fault.isEmpty(), qPrintable(fault + (recoloured ? QStringLiteral(", recoloured") : QString())));
+        }
+    }
+
+    // At every pixel ratio every point is as large as every other, in device
+    // pixels, and every line of the frame as thick, wherever it stands: at a
+    // fractional ratio a pixel's own device pixels are one and two in turn.
+    void pointsAndLinesAreEvenlyThick()
+    {
+        PlotSurface surface(QStringLiteral("Picture1"), QPoint(0, 0), nullptr);
+        balvento::PlotCanvas& canvas = surface;
+        const QImage& raster = surface.raster();
+        const qreal ratio = raster.devicePixelRatio();
+        const QSize pixels = surface.interior();
+        // The extent of a colour's ink in the device pixels from one before
+        // a pixel's first to one past a point's size, which no ink three
+        // pixels away reaches.
+        const int window = static_cast<int>(std::ceil(ratio)) + 2;
+        const auto extent = [&](int column, int row, QRgb colour) {
+            const int left = dotSpan(column, ratio, raster.width()).first - 1;
+            const int top = dotSpan(row, ratio, raster.height()).first - 1;
+            QRect ink;
+            for (int y = std::max(top, 0); y < std::min(top + window, raster.height()); ++y) {
+                for (int x = std::max(left, 0); x < std::min(left + window, raster.width()); ++x) {
+                    if (raster.pixel(x, y) == colour) ink |= QRect(x, y, 1, 1);
                 }
             }
-            QVERIFY2(inked[0] && inked[1] && inked[2] && inked[3], "a side of the border is missing");
+            return ink.size();
+        };
+        const QRgb blue = qRgb(0, 0, 225);
+        // Points three pixels apart, so that each stands alone, at every
+        // column and row but the last (cut by the raster's edge).
+        std::optional<QSize> pointSize;
+        for (int offset = 0; offset < 3; ++offset) {
+            canvas.clear();
+            for (int row = offset; row < pixels.height() - 1; row += 3) {
+                for (int column = offset; column < pixels.width() - 1; column += 3) {
+                    canvas.drawPoint(column * 15.0f + 7.0f, row * 15.0f + 7.0f, balvento::kFirstTrace);
+                }
+            }
+            for (int row = offset; row < pixels.height() - 1; row += 3) {
+                for (int column = offset; column < pixels.width() - 1; column += 3) {
+                    const QSize size = extent(column, row, blue);
+                    if (!pointSize) pointSize = size;
+                    QVERIFY2(size == *pointSize, qPrintable(QStringLiteral("the point on %1,%2 is %3x%4 device pixels, "
+                                                                           "the first %5x%6")
+                                                                .arg(column)
+                                                                .arg(row)
+                                                                .arg(size.width())
+                                                                .arg(size.height())
+                                                                .arg(pointSize->width())
+                                                                .arg(pointSize->height())));
+                }
+            }
         }
+        // No smaller than a pixel: the ratio's device pixels, rounded up.
+        QCOMPARE(pointSize->width(), static_cast<int>(std::ceil(ratio)));
+        QCOMPARE(pointSize->height(), pointSize->width());
+        // Lines three pixels apart: each one's thickness where it crosses a
+        // column (or a row) far from its ends.
+        const QRgb black = qRgb(0, 0, 0);
+        for (int offset = 0; offset < 3; ++offset) {
+            canvas.clear();
+            // The horizontal ones above, the vertical ones below.
+            constexpr int kVerticalFrom = 300;
+            for (int row = offset; row < kVerticalFrom - 3; row += 3) {
+                canvas.drawLine(100.0f, row * 15.0f + 7.0f, 4000.0f, row * 15.0f + 7.0f);
+            }
+            for (int column = offset; column < pixels.width() - 1; column += 3) {
+                canvas.drawLine(column * 15.0f + 7.0f, kVerticalFrom * 15.0f, column * 15.0f + 7.0f, 5400.0f);
+            }
+            for (int row = offset; row < kVerticalFrom - 3; row += 3) {
+                QCOMPARE(extent(150, row, black).height(), pointSize->height());
+            }
+            for (int column = offset; column < pixels.width() - 1; column += 3) {
+                QCOMPARE(extent(column, 340, black).width(), pointSize->width());
+            }
+        }
+    }
+
+    // The border whole on its four sides wherever the surface stands in its
+    // window and at every scale: at a fractional pixel ratio a place an odd
+    // number of pixels in starts between two device pixels.
+    void borderIsWholeAtEveryPlaceAndScale_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QPoint>("topLeft");
+        // The zoom steps from scale 1 and from that of a desktop's larger
+        // font, each at an even and an odd place.
+        for (const double desktop : {1.0, 1.0833}) {
+            for (const double zoom : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+                const double scale = desktop * zoom;
+                const int corner = static_cast<int>(std::lround(2520 * scale / 15));
+                for (const QPoint& at : {QPoint(corner, corner), QPoint(corner + 1, corner), QPoint(corner, corner + 1),
+                                         QPoint(corner + 1, corner + 1)}) {
+                    QTest::addRow("scale %.4f at %d,%d", scale, at.x(), at.y()) << scale << at;
+                }
+            }
+        }
+    }
+
+    void borderIsWholeAtEveryPlaceAndScale()
+    {
+        QFETCH(double, scale);
+        QFETCH(QPoint, topLeft);
+        QWidget window;
+        auto* surface = new PlotSurface(QStringLiteral("Picture1"), QPoint(0, 0), &window);
+        surface->setScale(scale, topLeft);
+        window.resize(QSize(surface->geometry().right() + 5, surface->geometry().bottom() + 5));
+        balvento::PlotCanvas& canvas = *surface;
+        canvas.clear();
+        canvas.drawLine(500.0f, 2750.0f, 7500.0f, 2750.0f);
+        for (float x = 0.0f; x < 8000.0f; x += 7.0f) canvas.drawPoint(x, 2000.0f + x / 4.0f, {0, 0, 225});
+        // The same place in a window of its own with a plain frame of the
+        // same kind, painted by Qt and the style alone.
+        QWidget plainWindow;
+        auto* plain = new QFrame(&plainWindow);
+        plain->setFrameStyle(surface->frameStyle());
+        plain->setGeometry(surface->geometry());
+        plainWindow.resize(window.size());
+        const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage expected = plainWindow.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRectF interior(surface->contentsRect().translated(surface->pos()));
+        const QString fault = borderFault(shown, expected, QRectF(surface->geometry()), interior,
+                                          window.palette().color(QPalette::Window).rgb());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        const qreal ratio = shown.devicePixelRatio();
+        // Inside, the raster as it is, from the first device pixel wholly
+        // inside the border to the last.
+        const QPoint first(static_cast<int>(std::ceil(interior.left() * ratio - 1e-6)),
+                           static_cast<int>(std::ceil(interior.top() * ratio - 1e-6)));
+        const QPoint last(static_cast<int>(std::floor(interior.right() * ratio + 1e-6)) - 1,
+                          static_cast<int>(std::floor(interior.bottom() * ratio + 1e-6)) - 1);
+        const QRect inside(first, last);
+        const QImage& raster = surface->raster();
+        QCOMPARE(firstDifference(shown.copy(inside), raster.copy(QRect(QPoint(0, 0), inside.size()))), QString());
     }
 
     void numbersFollowAChangeOfFont()

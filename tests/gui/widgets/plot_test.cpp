@@ -1,9 +1,10 @@
 // "Aceptar" on the simulation screen and what the plot surface then holds:
 // every trace point where the run put it, in its colour, one logical pixel
-// large at any device pixel ratio; refused runs change nothing at all.
+// large at any device pixel ratio and as large as every other; refused runs
+// change nothing at all.
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,7 @@ using balvento::RunInputs;
 using balvento::RunResult;
 using balvento::testing::CanvasCall;
 using balvento::testing::child;
+using balvento::testing::dotSpan;
 using balvento::testing::firstDifference;
 using balvento::testing::labelOf;
 using balvento::testing::launch;
@@ -76,54 +78,29 @@ std::unique_ptr<Replay> replay(const RunInputs& run)
     return out;
 }
 
-// The device pixels [first, last) that the painter fills for logical pixel p
-// at a ratio: a point covers those, and so does a line one pixel wide.
-std::pair<int, int> deviceSpan(int p, qreal ratio)
-{
-    static std::map<qreal, std::vector<std::pair<int, int>>> known;
-    std::vector<std::pair<int, int>>& spans = known[ratio];
-    if (spans.empty()) {
-        const int length = std::max(kSurface.width(), kSurface.height());
-        QImage row(static_cast<int>(std::ceil((length + 1) * ratio)), 4, QImage::Format_RGB32);
-        row.setDevicePixelRatio(ratio);
-        for (int q = 0; q < length; ++q) {
-            row.fill(Qt::white);
-            QPainter(&row).fillRect(QRect(q, 0, 1, 1), Qt::black);
-            int first = 0;
-            while (row.pixel(first, 0) != qRgb(0, 0, 0)) ++first;
-            int last = first;
-            while (last < row.width() && row.pixel(last, 0) == qRgb(0, 0, 0)) ++last;
-            spans.emplace_back(first, last);
-        }
-    }
-    return spans.at(static_cast<std::size_t>(p));
-}
-
-int devicePixelsOf(int x, int y, qreal ratio)
-{
-    const auto [left, right] = deviceSpan(x, ratio);
-    const auto [top, bottom] = deviceSpan(y, ratio);
-    return (right - left) * (bottom - top);
-}
-
-// How many device pixels of logical pixel (x, y) have the colour.
-int devicePixelsIn(const QImage& raster, int x, int y, QRgb colour)
-{
-    const auto [left, right] = deviceSpan(x, raster.devicePixelRatio());
-    const auto [top, bottom] = deviceSpan(y, raster.devicePixelRatio());
-    int count = 0;
-    for (int dy = top; dy < bottom; ++dy) {
-        for (int dx = left; dx < right; ++dx) {
-            if (raster.pixel(dx, dy) == colour) ++count;
-        }
-    }
-    return count;
-}
-
-// Whether all device pixels of logical pixel (x, y) have the colour.
+// Whether all device pixels of logical pixel (x, y) have the colour: those
+// from its first to the next pixel's first.
 bool blockIs(const QImage& raster, int x, int y, QRgb colour)
 {
-    return devicePixelsIn(raster, x, y, colour) == devicePixelsOf(x, y, raster.devicePixelRatio());
+    const qreal ratio = raster.devicePixelRatio();
+    const int right = std::min(dotSpan(x + 1, ratio, raster.width()).first, raster.width());
+    const int bottom = std::min(dotSpan(y + 1, ratio, raster.height()).first, raster.height());
+    for (int dy = dotSpan(y, ratio, raster.height()).first; dy < bottom; ++dy) {
+        for (int dx = dotSpan(x, ratio, raster.width()).first; dx < right; ++dx) {
+            if (raster.pixel(dx, dy) != colour) return false;
+        }
+    }
+    return true;
+}
+
+// How many logical pixels the run's points fall on.
+std::size_t tracePixelCount(const RecordingCanvas& canvas)
+{
+    std::set<std::pair<int, int>> pixels;
+    for (const CanvasCall& call : canvas.ofKind(CanvasCall::Kind::Point)) {
+        pixels.emplace(pixelOf(call.x1), pixelOf(call.y1));
+    }
+    return pixels.size();
 }
 
 bool anyTraceColour(const QImage& raster)
@@ -137,53 +114,52 @@ bool anyTraceColour(const QImage& raster)
     return false;
 }
 
-using PixelColours = std::map<std::pair<int, int>, QRgb>;
-
-// Where the recorded points land and which colour each pixel keeps: the last
-// point drawn on it.
-PixelColours tracePixels(const RecordingCanvas& canvas)
+// The colour every device pixel must have where the run drew: the last
+// point drawn over it, or black on a frame line no point covers; 0 where it
+// drew nothing.
+std::vector<QRgb> expectedInk(const QImage& raster, const RecordingCanvas& canvas)
 {
-    PixelColours pixels;
-    for (const CanvasCall& call : canvas.ofKind(CanvasCall::Kind::Point)) {
-        pixels[{pixelOf(call.x1), pixelOf(call.y1)}] = qRgb(call.colour.r, call.colour.g, call.colour.b);
-    }
-    return pixels;
-}
-
-// Every trace pixel where the run drew it and nowhere else, and every frame
-// line black where no trace point covers it.
-void checkRasterAgainst(const QImage& raster, const RecordingCanvas& canvas)
-{
-    QCOMPARE(raster.deviceIndependentSize().toSize(), kSurface);
-    const PixelColours expected = tracePixels(canvas);
-    for (const auto& [at, colour] : expected) {
-        QVERIFY2(blockIs(raster, at.first, at.second, colour),
-                 qPrintable(QStringLiteral("trace pixel %1,%2").arg(at.first).arg(at.second)));
-    }
-    int expectedDevicePixels = 0;
-    for (const auto& entry : expected) {
-        expectedDevicePixels += devicePixelsOf(entry.first.first, entry.first.second, raster.devicePixelRatio());
-    }
-    int traceDevicePixels = 0;
-    for (int y = 0; y < raster.height(); ++y) {
-        for (int x = 0; x < raster.width(); ++x) {
-            const QRgb c = raster.pixel(x, y);
-            if (c == kBlueTrace || c == kRedTrace) ++traceDevicePixels;
+    const qreal ratio = raster.devicePixelRatio();
+    std::vector<QRgb> ink(static_cast<std::size_t>(raster.width()) * static_cast<std::size_t>(raster.height()), 0);
+    const auto fill = [&](int left, int top, int right, int bottom, QRgb colour) {
+        const int lastX = dotSpan(right, ratio, raster.width()).second;
+        const int lastY = dotSpan(bottom, ratio, raster.height()).second;
+        for (int y = dotSpan(top, ratio, raster.height()).first; y < lastY; ++y) {
+            for (int x = dotSpan(left, ratio, raster.width()).first; x < lastX; ++x) {
+                ink.at(static_cast<std::size_t>(y * raster.width() + x)) = colour;
+            }
         }
-    }
-    QCOMPARE(traceDevicePixels, expectedDevicePixels);
-
+    };
     for (const CanvasCall& line : canvas.ofKind(CanvasCall::Kind::Line)) {
         if (line.x1 == line.x2 && line.y1 == line.y2) continue;  // only moves the position
         const int x1 = pixelOf(line.x1), x2 = pixelOf(line.x2), y1 = pixelOf(line.y1), y2 = pixelOf(line.y2);
-        QVERIFY(x1 == x2 || y1 == y2);  // the frame has only axis-parallel lines
-        for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x) {
-            for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) {
-                if (expected.count({x, y}) == 0) {
-                    QVERIFY2(blockIs(raster, x, y, qRgb(0, 0, 0)),
-                             qPrintable(QStringLiteral("line pixel %1,%2").arg(x).arg(y)));
-                }
-            }
+        [&] { QVERIFY(x1 == x2 || y1 == y2); }();  // the frame has only axis-parallel lines
+        fill(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), qRgb(0, 0, 0));
+    }
+    for (const CanvasCall& call : canvas.ofKind(CanvasCall::Kind::Point)) {
+        const int x = pixelOf(call.x1), y = pixelOf(call.y1);
+        fill(x, y, x, y, qRgb(call.colour.r, call.colour.g, call.colour.b));
+    }
+    return ink;
+}
+
+// Every trace point where the run drew it, in its colour, and nowhere else;
+// every frame line black where no trace point covers it.
+void checkRasterAgainst(const QImage& raster, const RecordingCanvas& canvas)
+{
+    QCOMPARE(raster.deviceIndependentSize().toSize(), kSurface);
+    const std::vector<QRgb> ink = expectedInk(raster, canvas);
+    for (int y = 0; y < raster.height(); ++y) {
+        for (int x = 0; x < raster.width(); ++x) {
+            const QRgb expected = ink.at(static_cast<std::size_t>(y * raster.width() + x));
+            const QRgb shown = raster.pixel(x, y);
+            const bool traced = shown == kBlueTrace || shown == kRedTrace;
+            if (expected == 0 && !traced) continue;
+            QVERIFY2(shown == expected, qPrintable(QStringLiteral("device pixel %1,%2: %3, expected %4")
+                                                       .arg(x)
+                                                       .arg(y)
+                                                       .arg(shown, 8, 16, QLatin1Char('0'))
+                                                       .arg(expected, 8, 16, QLatin1Char('0'))));
         }
     }
 }
@@ -212,7 +188,7 @@ private slots:
         QFETCH(RunInputs, run);
         const auto expected = replay(run);
         QCOMPARE(expected->result, RunResult::Drawn);
-        QVERIFY(tracePixels(expected->canvas).size() > 100);
+        QVERIFY(tracePixelCount(expected->canvas) > 100);
 
         Form1 form;
         // The raster follows the screen: 2 x 2 device pixels a point at ratio 2.
