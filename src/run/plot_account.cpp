@@ -1,6 +1,7 @@
 #include "run/plot_account.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <utility>
 
@@ -64,6 +65,21 @@ PlotAccount PlotListener::account(const RunInputs& inputs, const PlotBox& box, c
         if (points.back) curve.back = CurvePoint{points.back->state.x, points.back->state.y};
     }
     return account;
+}
+
+std::optional<CurveComparison> compareCurves(const PlotAccount& account) noexcept
+{
+    const CurveAccount& first = account.curves[0];
+    const CurveAccount& second = account.curves[1];
+    if (!first.seen || !second.seen) return std::nullopt;
+    CurveComparison comparison;
+    const double rise = first.highest.y - second.highest.y;
+    comparison.higher = rise > 0.0 ? 1 : rise < 0.0 ? 2 : 0;
+    comparison.higherBy = std::abs(rise);
+    const double reach = std::abs(first.last.x - first.start.x) - std::abs(second.last.x - second.start.x);
+    comparison.farther = reach > 0.0 ? 1 : reach < 0.0 ? 2 : 0;
+    comparison.fartherBy = std::abs(reach);
+    return comparison;
 }
 
 }  // namespace balvento

@@ -50,6 +50,19 @@ struct PlotAccount {
     std::array<CurveAccount, 2> curves{};  // projectile 1, projectile 2
 };
 
+// How the two curves compare, as the plot shows them: which rises higher
+// (its highest point drawn) and which goes farther (horizontally, from its
+// first point drawn to its last), and by how much, in world units. Only
+// when both curves are seen; this is the one place the comparison is made.
+struct CurveComparison {
+    int higher = 0;  // 1 or 2; 0 when they rise as high
+    double higherBy = 0.0;
+    int farther = 0;  // 1 or 2; 0 when they go as far
+    double fartherBy = 0.0;
+};
+
+std::optional<CurveComparison> compareCurves(const PlotAccount& account) noexcept;
+
 // Whether the point drawn for a projectile still shows at the end of the
 // run, on the surface it was drawn on: a later point of the other curve on
 // the same pixel hides it.

@@ -29,6 +29,14 @@
 
 namespace balvento::testing {
 
+// Shown and active, as a window the user brought up; false if it never became active.
+inline bool showActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
 // Twips as the layout gives them, to pixels, worked out here on its own so
 // that the screens' arithmetic is checked, not repeated.
 inline QRect twips(int x, int y, int width, int height)

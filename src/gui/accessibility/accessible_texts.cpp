@@ -1,5 +1,6 @@
 #include "gui/accessibility/accessible_texts.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -51,9 +52,11 @@ constexpr ControlText kSimulationScreen[] = {
 
     // The captions are in kCaptionRows.
 
-    // Its name is the readout itself (readoutSummary). It lies over the
-    // labels it reads and lets the mouse through to their tooltips.
-    {"readoutGroup", "", "Los valores en el instante final.", "", Tip::None},
+    // Its name is the readout itself (readoutSummary), which says what it
+    // is; no description, which Orca 48 says twice after a panel's text. It
+    // lies over the labels it reads and lets the mouse through to their
+    // tooltips.
+    {"readoutGroup", "", "", "", Tip::None},
 
     // Qt reads a button's tooltip as its description: one sentence, and the
     // keys in the guide.
@@ -83,7 +86,7 @@ QString stepsOf(int step)
 // One short sentence: the range and the arrows' step.
 QString sliderDescription(const QScrollBar& slider)
 {
-    return QStringLiteral("De %1 a %2; las flechas, %3.")
+    return QStringLiteral("De %1 a %2, las flechas %3.")
         .arg(slider.minimum())
         .arg(slider.maximum())
         .arg(stepsOf(slider.singleStep()));
@@ -95,9 +98,9 @@ QString sliderExplanation(const SliderRow& text, const QScrollBar& slider)
     return QString::fromUtf8(text.about) + QLatin1Char('\n')
            + QStringLiteral("Números enteros de %1 a %2.").arg(slider.minimum()).arg(slider.maximum())
            + QLatin1Char('\n')
-           + QStringLiteral("Flechas: %1; Re Pág, Av Pág o clic en la barra: %2; Inicio y Fin: a los extremos.")
+           + QStringLiteral("Las flechas, %1. Re Pág, Av Pág o un clic en la barra, %2. Inicio y Fin, a los extremos.")
                  .arg(stepsOf(slider.singleStep()), stepsOf(slider.pageStep()))
-           + QLatin1Char('\n') + QStringLiteral("Rueda del ratón o Ctrl+flechas: de uno en uno.");
+           + QLatin1Char('\n') + QStringLiteral("La rueda del ratón, o Control con las flechas, de uno en uno.");
 }
 
 template <std::size_t N>
@@ -115,6 +118,14 @@ const CaptionRow* captionNamed(const QString& control)
         if (control == QLatin1String(row.name)) return &row;
     }
     return nullptr;
+}
+
+// "a, b, c y d": commas, and "y" before the last.
+QString listed(QStringList parts)
+{
+    if (parts.size() < 2) return parts.join(QString());
+    const QString last = parts.takeLast();
+    return parts.join(QStringLiteral(", ")) + QStringLiteral(" y ") + last;
 }
 
 QString capitalised(QString text)
@@ -139,9 +150,14 @@ QString withUnit(const QString& value, ReadoutRow row)
     return unit.isEmpty() ? value : value + QLatin1Char(' ') + unit;
 }
 
+QString plotEmpty()
+{
+    return QStringLiteral("Vacío hasta que Aceptar dibuja en él.");
+}
+
 const QString& noResultYet()
 {
-    static const QString words = QStringLiteral("Todavía no hay resultado: Aceptar lo calcula.");
+    static const QString words = QStringLiteral("Todavía no hay resultado. Aceptar lo calcula.");
     return words;
 }
 
@@ -185,55 +201,168 @@ void setTips(QWidget& screen, const ControlText (&table)[N])
     }
 }
 
-// "0.0; 21.2; 42.4; 63.6; 84.9 y 106.1": semicolons, since the decimal
-// separator may be a comma.
-QString listOf(const std::array<double, 6>& values, const std::string& separator)
-{
-    QStringList texts;
-    for (const double value : values) texts << QString::fromStdString(numberText(value, separator));
-    const QString last = texts.takeLast();
-    return texts.join(QStringLiteral("; ")) + QStringLiteral(" y ") + last;
-}
+// The words for one plot, numbers written with the user's decimal separator.
+class PlotWords {
+public:
+    PlotWords(const PlotAccount& account, const QString& decimalSeparator)
+        : account_(account), separator_(decimalSeparator.toStdString())
+    {
+    }
 
-QString pointText(const CurvePoint& point, const std::string& separator)
-{
-    return QStringLiteral("horizontal %1, altura %2")
-        .arg(QString::fromStdString(numberText(point.x, separator)),
-             QString::fromStdString(numberText(point.y, separator)));
-}
+    QString number(double value) const { return QString::fromStdString(numberText(value, separator_)); }
 
-QString curveText(const CurveAccount& curve, int projectile, const std::string& separator)
-{
-    const QString colour = projectile == 1 ? QStringLiteral("azul") : QStringLiteral("rojo");
-    const QString other = projectile == 1 ? QStringLiteral("la curva roja") : QStringLiteral("la curva azul");
-    const QString who = QStringLiteral("Proyectil %1, %2: ").arg(projectile).arg(colour);
-    if (!curve.seen) {
-        return who
-               + (curve.covered ? QStringLiteral("no se ve; %1 lo tapa entero.").arg(other)
-                                : QStringLiteral("no se ve dentro del gráfico."));
+    // "horizontal 26.1 altura 10.2": no comma between, which may be the
+    // decimal separator.
+    QString point(const CurvePoint& at) const
+    {
+        return QStringLiteral("horizontal %1 altura %2").arg(number(at.x), number(at.y));
     }
-    QString end;
-    switch (curve.end) {
-    case CurveAccount::End::Ends:
-        end = QStringLiteral("termina en ");
-        break;
-    case CurveAccount::End::LeavesPlot:
-        end = QStringLiteral("sale del gráfico en ");
-        break;
-    case CurveAccount::End::GoesUnder:
-        end = QStringLiteral("termina bajo %1, en ").arg(other);
-        break;
+
+    bool traced() const
+    {
+        return std::any_of(account_.curves.begin(), account_.curves.end(),
+                           [](const CurveAccount& curve) { return curve.seen || curve.covered; });
     }
-    QString text = who
-                   + QStringLiteral("empieza en %1; lo más alto, %2; %3%4.")
-                         .arg(pointText(curve.start, separator), pointText(curve.highest, separator), end,
-                              pointText(curve.last, separator));
-    if (curve.back) {
-        text += QStringLiteral(" Vuelve a su altura de lanzamiento en horizontal %1.")
-                    .arg(QString::fromStdString(numberText(curve.back->x, separator)));
+
+    // Why a curve that was traced cannot be seen.
+    QString unseen(int projectile) const
+    {
+        const CurveAccount& curve = curveOf(projectile);
+        return curve.covered ? QStringLiteral("La curva %1 tapa entera la %2.")
+                                   .arg(feminine(3 - projectile), feminine(projectile))
+                             : QStringLiteral("La curva %1 no se ve dentro del gráfico.").arg(feminine(projectile));
     }
-    return text;
-}
+
+    // "acaba en 70.7 y -51.8", after a start said with its words.
+    QString end(int projectile) const
+    {
+        const CurveAccount& curve = curveOf(projectile);
+        const QString at = QStringLiteral("%1 y %2").arg(number(curve.last.x), number(curve.last.y));
+        switch (curve.end) {
+        case CurveAccount::End::LeavesPlot:
+            return QStringLiteral("sale del gráfico en ") + at;
+        case CurveAccount::End::GoesUnder:
+            return QStringLiteral("acaba bajo la %1, en ").arg(feminine(3 - projectile)) + at;
+        case CurveAccount::End::Ends:
+            break;
+        }
+        return QStringLiteral("acaba en ") + at;
+    }
+
+    // What a sighted student takes in at a glance, in about 15 s at a
+    // screen reader's default rate: which curve rises higher and which goes
+    // farther, by how much, and where each starts and ends.
+    QString summary() const
+    {
+        if (!traced()) {
+            const ScaleNumbers& scale = account_.scale;
+            return QStringLiteral(
+                       "Ninguna trayectoria, solo los ejes. En horizontal de %1 a %2, en vertical de %3 a %4.")
+                .arg(number(scale.horizontal.front()), number(scale.horizontal.back()), number(scale.vertical.back()),
+                     number(scale.vertical.front()));
+        }
+        const std::optional<CurveComparison> compared = compareCurves(account_);
+        if (!compared) {
+            const int seen = curveOf(1).seen ? 1 : 2;
+            QStringList sentences{unseen(3 - seen)};
+            if (curveOf(seen).seen) {
+                sentences << QStringLiteral("La %1 sale de %2 y %3.")
+                                 .arg(feminine(seen), point(curveOf(seen).start), end(seen));
+            } else {
+                sentences << unseen(seen);
+            }
+            return sentences.join(QLatin1Char(' '));
+        }
+        const bool higher = compared->higher != 0 && number(compared->higherBy) != number(0.0);
+        const bool farther = compared->farther != 0 && number(compared->fartherBy) != number(0.0);
+        QString comparison;
+        if (higher && farther && compared->higher == compared->farther) {
+            comparison = QStringLiteral("La %1 sube %2 más y llega %3 más lejos.")
+                             .arg(feminine(compared->higher), number(compared->higherBy), number(compared->fartherBy));
+        } else {
+            const QString rises =
+                higher ? QStringLiteral("La %1 sube %2 más").arg(feminine(compared->higher), number(compared->higherBy))
+                       : QStringLiteral("Las dos suben igual");
+            const QString goes = farther ? QStringLiteral("la %1 llega %2 más lejos")
+                                               .arg(feminine(compared->farther), number(compared->fartherBy))
+                                         : QStringLiteral("llegan igual de lejos");
+            comparison = rises + QStringLiteral(", ") + goes + QLatin1Char('.');
+        }
+        const CurvePoint& first = account_.curves[0].start;
+        const CurvePoint& second = account_.curves[1].start;
+        const QString ends =
+            point(first) == point(second)
+                ? QStringLiteral("Las dos salen de %1, la azul %2, la roja %3.").arg(point(first), end(1), end(2))
+                : QStringLiteral("La azul sale de %1 y %2, la roja sale de %3 y %4 y %5.")
+                      .arg(point(first), end(1), number(second.x), number(second.y), end(2));
+        return comparison + QLatin1Char(' ') + ends;
+    }
+
+    // The details, a line of sentences for each curve, then each axis.
+    std::vector<QStringList> details() const
+    {
+        std::vector<QStringList> lines;
+        if (traced()) {
+            for (const int projectile : {1, 2}) {
+                const CurveAccount& curve = curveOf(projectile);
+                const QString who =
+                    QStringLiteral("Curva %1 del proyectil %2, ").arg(feminine(projectile)).arg(projectile);
+                if (!curve.seen) {
+                    lines.push_back({unseen(projectile)});
+                    continue;
+                }
+                QStringList line{who + QStringLiteral("sale de %1.").arg(point(curve.start)),
+                                 who + QStringLiteral("lo más alto en %1.").arg(point(curve.highest))};
+                if (curve.back) {
+                    line << who
+                                + QStringLiteral("vuelve a su altura de lanzamiento en horizontal %1.")
+                                      .arg(number(curve.back->x));
+                }
+                line << who + endWithWords(projectile);
+                lines.push_back(line);
+            }
+        }
+        const ScaleNumbers& scale = account_.scale;
+        lines.push_back(axis(QStringLiteral("horizontal"), QStringLiteral("de izquierda a derecha"), scale.horizontal));
+        lines.push_back(axis(QStringLiteral("vertical"), QStringLiteral("de arriba abajo"), scale.vertical));
+        return lines;
+    }
+
+private:
+    // "acaba en horizontal 70.7 altura -51.8."
+    QString endWithWords(int projectile) const
+    {
+        const CurveAccount& curve = curveOf(projectile);
+        QString verb = QStringLiteral("acaba en");
+        if (curve.end == CurveAccount::End::LeavesPlot) verb = QStringLiteral("sale del gráfico en");
+        if (curve.end == CurveAccount::End::GoesUnder) {
+            verb = QStringLiteral("acaba bajo la curva %1, en").arg(feminine(3 - projectile));
+        }
+        return verb + QLatin1Char(' ') + point(curve.last) + QLatin1Char('.');
+    }
+
+    static QString feminine(int projectile)
+    {
+        return projectile == 1 ? QStringLiteral("azul") : QStringLiteral("roja");
+    }
+
+    const CurveAccount& curveOf(int projectile) const { return account_.curves.at(projectile == 1 ? 0 : 1); }
+
+    // "Eje horizontal, de 0.0 a 106.1, seis números de izquierda a derecha.",
+    // then each number.
+    QStringList axis(const QString& which, const QString& order, const std::array<double, 6>& values) const
+    {
+        QStringList line{QStringLiteral("Eje %1, de %2 a %3, seis números %4.")
+                             .arg(which, number(values.front()), number(values.back()), order)};
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            line << QStringLiteral("Número %1 del eje %2, %3.").arg(i + 1).arg(which, number(values.at(i)));
+        }
+        return line;
+    }
+
+    const PlotAccount& account_;
+    std::string separator_;
+};
 
 QString projectiles(bool first, bool second)
 {
@@ -253,9 +382,9 @@ QString refusalReason(const GateFailures& failed)
     }
     if (failed.noWidth && failed.noHeight) return QStringLiteral("el gráfico no tendría ni anchura ni altura");
     if (failed.noWidth) {
-        return QStringLiteral("el gráfico no tendría anchura: todo está en la misma posición horizontal");
+        return QStringLiteral("el gráfico no tendría anchura, pues todo está en la misma posición horizontal");
     }
-    return QStringLiteral("el gráfico no tendría altura: todo está a la misma altura");
+    return QStringLiteral("el gráfico no tendría altura, pues todo está a la misma altura");
 }
 
 // Why a run drew the axes alone: "el proyectil 1 tiene resistencia del aire
@@ -289,7 +418,7 @@ std::optional<AccessibleWords> accessibleWordsOf(const QWidget& control)
         if (row == nullptr) return std::nullopt;
         if (const auto* plot = qobject_cast<const PlotSurface*>(&control)) {
             return AccessibleWords{QString::fromUtf8(row->name),
-                                   plotDescription(plot->account(), QLocale().decimalPoint())};
+                                   plotSummary(plot->account(), QLocale().decimalPoint())};
         }
         return AccessibleWords{QString::fromUtf8(row->name), QString::fromUtf8(row->description)};
     }
@@ -299,6 +428,19 @@ std::optional<AccessibleWords> accessibleWordsOf(const QWidget& control)
         return AccessibleWords{QString::fromUtf8(row->name), QString::fromUtf8(row->description)};
     }
     return std::nullopt;
+}
+
+QString explanationOf(const QWidget& control)
+{
+    if (qobject_cast<const PlotSurface*>(&control) != nullptr) {
+        return QStringLiteral("Las flechas arriba y abajo pasan de una curva a otra y a los ejes. Las flechas "
+                              "izquierda y derecha recorren sus puntos y sus números.");
+    }
+    QStringList sentences = control.toolTip().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString& sentence : sentences) {
+        if (!sentence.endsWith(QLatin1Char('.'))) sentence += QLatin1Char('.');
+    }
+    return sentences.join(QLatin1Char(' '));
 }
 
 QString shownValueOf(const ValueLabel& box)
@@ -346,7 +488,7 @@ QString readoutSummary(const std::array<QString, 8>& captions, bool written)
             const QString& value = captions.at(static_cast<std::size_t>(readoutLabelOf(number, quantity.row)));
             parts << QString::fromUtf8(quantity.words) + QLatin1Char(' ') + withUnit(value, quantity.row);
         }
-        return QStringLiteral("Proyectil %1: %2.").arg(number).arg(parts.join(QStringLiteral("; ")));
+        return QStringLiteral("Proyectil %1, %2.").arg(number).arg(listed(parts));
     };
     return QStringLiteral("Resultado en el instante final. %1 %2").arg(projectile(1), projectile(2));
 }
@@ -355,10 +497,11 @@ QString runSentence(const RunOutcome& outcome, const std::array<QString, 8>& cap
 {
     switch (outcome.result) {
     case RunResult::Refused:
-        return QStringLiteral("No se ha dibujado nada: %1. La pantalla sigue como estaba.")
+        return QStringLiteral("No se ha dibujado nada, porque %1. La pantalla sigue como estaba.")
             .arg(noCurvesReason(outcome));
     case RunResult::FrameOnly:
-        return QStringLiteral("Solo se han dibujado los ejes, sin trayectorias: %1. La lectura sigue como estaba.")
+        return QStringLiteral(
+                   "Solo se han dibujado los ejes, sin trayectorias, porque %1. La lectura sigue como estaba.")
             .arg(noCurvesReason(outcome));
     case RunResult::Drawn:
         break;
@@ -379,26 +522,41 @@ QString noCurvesReason(const RunOutcome& outcome)
     return {};
 }
 
-QString plotDescription(const std::optional<PlotAccount>& account, const QString& decimalSeparator)
+QString plotSummary(const std::optional<PlotAccount>& account, const QString& decimalSeparator)
 {
-    if (!account) return QStringLiteral("Vacío: Aceptar dibuja en él.");
-    const std::string separator = decimalSeparator.toStdString();
-    const ScaleNumbers& scale = account->scale;
-    const auto number = [&separator](double value) { return QString::fromStdString(numberText(value, separator)); };
-    QStringList sentences;
-    sentences << QStringLiteral("En horizontal, de %1 a %2; en vertical, de %3 a %4.")
-                     .arg(number(scale.horizontal.front()), number(scale.horizontal.back()),
-                          number(scale.vertical.back()), number(scale.vertical.front()));
-    sentences << QStringLiteral("Números del eje horizontal, de izquierda a derecha: %1.")
-                     .arg(listOf(scale.horizontal, separator));
-    sentences
-        << QStringLiteral("Números del eje vertical, de arriba abajo: %1.").arg(listOf(scale.vertical, separator));
-    const bool traced =
-        account->curves[0].seen || account->curves[0].covered || account->curves[1].seen || account->curves[1].covered;
-    if (!traced) {
-        sentences << QStringLiteral("Ninguna trayectoria.");
+    if (!account) return plotEmpty();
+    return PlotWords(*account, decimalSeparator).summary();
+}
+
+std::vector<QStringList> plotDetails(const std::optional<PlotAccount>& account, const QString& decimalSeparator)
+{
+    if (!account) return {{plotEmpty()}};
+    return PlotWords(*account, decimalSeparator).details();
+}
+
+QString PlotDetailCursor::step(const std::vector<QStringList>& details, int lines, int sentences)
+{
+    if (details.empty()) return {};
+    const int lineCount = static_cast<int>(details.size());
+    if (line_ < 0) {
+        line_ = 0;
+        sentence_ = 0;
+    } else if (lines != 0) {
+        line_ = std::clamp(line_ + lines, 0, lineCount - 1);
+        sentence_ = 0;
     } else {
-        sentences << curveText(account->curves[0], 1, separator) << curveText(account->curves[1], 2, separator);
+        line_ = std::min(line_, lineCount - 1);
+        const int sentenceCount = static_cast<int>(details.at(static_cast<std::size_t>(line_)).size());
+        sentence_ = std::clamp(sentence_ + sentences, 0, sentenceCount - 1);
+    }
+    return details.at(static_cast<std::size_t>(line_)).at(sentence_);
+}
+
+QString plotReview(const std::optional<PlotAccount>& account, const QString& decimalSeparator)
+{
+    QStringList sentences{plotSummary(account, decimalSeparator)};
+    if (account) {
+        for (const QStringList& line : plotDetails(account, decimalSeparator)) sentences << line;
     }
     return sentences.join(QLatin1Char(' '));
 }

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "run/plot_account.h"
 #include "run/run.h"
@@ -34,6 +36,12 @@ std::optional<AccessibleWords> accessibleWordsOf(const QWidget& control);
 // gives it; for a readout box never written, that there is no result yet.
 QString shownValueOf(const ValueLabel& box);
 
+// A control's longer explanation, for "What's this?" (Shift+F1): what its
+// tooltip shows, each line a sentence; for the plot, which shows no tooltip,
+// how the arrow keys read it. Not the controls' help text: Orca 48 says
+// that at every Tab stop.
+QString explanationOf(const QWidget& control);
+
 // The tooltips that tell a student what "to", "Xo" or "C1" mean: the name,
 // then the description and the longer explanation. A button already shows
 // its name, so its tooltip is its description and explanation.
@@ -56,8 +64,33 @@ QString runSentence(const RunOutcome& outcome, const std::array<QString, 8>& cap
 // the command line too.
 QString noCurvesReason(const RunOutcome& outcome);
 
-// What the plot shows, as a sighted student reads it off: the ranges and
-// every scale number, and each projectile's curve; empty before any run.
-QString plotDescription(const std::optional<PlotAccount>& account, const QString& decimalSeparator);
+// What the plot shows, as a sighted student takes it in at a glance: which
+// curve rises higher and which goes farther, by how much, where each starts
+// and ends; the axes' ranges when no curve was traced. Its Tab stop says it.
+QString plotSummary(const std::optional<PlotAccount>& account, const QString& decimalSeparator);
+
+// The details, on demand: a line of sentences for each curve (its start,
+// highest point and end) and for each axis (its range, then each scale
+// number). The arrow keys step through them (PlotDetailCursor).
+std::vector<QStringList> plotDetails(const std::optional<PlotAccount>& account, const QString& decimalSeparator);
+
+// Where the arrow keys stand in the plot's details: before the first line
+// (the summary), or at a sentence of a line.
+class PlotDetailCursor {
+public:
+    // Up and Down move a line (to its first sentence), Left and Right a
+    // sentence along it, never past an end; the first key goes to the first
+    // line. The sentence arrived at.
+    QString step(const std::vector<QStringList>& details, int lines, int sentences);
+    // Back before the first line: a new plot.
+    void reset() noexcept { line_ = -1; }
+
+private:
+    int line_ = -1;
+    int sentence_ = 0;
+};
+
+// The summary and every detail, in order, for a review of the whole window.
+QString plotReview(const std::optional<PlotAccount>& account, const QString& decimalSeparator);
 
 }  // namespace balvento

@@ -83,7 +83,7 @@ QString ControlInterface::text(QAccessible::Text t) const
     if (words->name.isEmpty()) return QAccessibleWidget::text(t);
     // The box reads as what it holds, then the value it shows now.
     if (const auto* value = qobject_cast<const ValueLabel*>(widget())) {
-        return words->name + QStringLiteral(": ") + shownValueOf(*value);
+        return words->name + QStringLiteral(", ") + shownValueOf(*value);
     }
     return words->name;
 }

@@ -19,17 +19,15 @@ void announceNameChange(QWidget* widget)
     QAccessible::updateAccessibility(&renamed);
 }
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 constexpr int kAway = 20000;
-#endif
 
 }  // namespace
 
 ReadoutGroup::ReadoutGroup(const std::array<ValueLabel*, 8>& values, const QRect& place, QWidget* parent)
-    : QWidget(parent), values_(values)
+    : QWidget(parent), values_(values), status_(new ResultStatus(this))
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
       ,
-      notice_(new ResultNotice(new ResultStatus(this)))
+      notice_(new ResultNotice(status_))
 #endif
 {
     setObjectName(QStringLiteral("readoutGroup"));
@@ -60,12 +58,34 @@ void ReadoutGroup::tell(const RunOutcome& outcome)
 void ReadoutGroup::say(const QString& sentence)
 {
     told_ = sentence;
+    announceNameChange(status_);
+    announce(sentence, this);
+}
+
+void ReadoutGroup::mention(const QString& text, QWidget* about)
+{
+    announce(text, about);
+}
+
+void ReadoutGroup::announce(const QString& text, QWidget* source)
+{
+    emit spoken(text);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent announcement(this, told_);
+    QAccessibleAnnouncementEvent announcement(source, text);
     QAccessible::updateAccessibility(&announcement);
 #else
-    notice_->tell(told_);
+    static_cast<void>(source);
+    notice_->tell(text);
 #endif
+}
+
+ResultStatus::ResultStatus(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("resultStatus"));
+    // Far above and left of the window: Orca's review of the window passes
+    // over what lies outside the screen, and a status bar that holds the
+    // notice would read "barra de estado" there.
+    setGeometry(-kAway, -kAway, 0, 0);
 }
 
 void ReadoutGroup::paintEvent(QPaintEvent* /*event*/)
@@ -89,16 +109,6 @@ void ResultNotice::tell(const QString& text)
     show();
     hide();
 }
-
-ResultStatus::ResultStatus(QWidget* parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("resultStatus"));
-    // Far above and left of the window: Orca's review of the window passes
-    // over what lies outside the screen, and a status bar that holds the
-    // notice would read "barra de estado" there.
-    setGeometry(-kAway, -kAway, 0, 0);
-}
-
 #endif
 
 }  // namespace balvento

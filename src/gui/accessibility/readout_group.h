@@ -15,6 +15,7 @@ namespace balvento {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 class ResultNotice;
 #endif
+class ResultStatus;
 class ValueLabel;
 
 // The readout block as one stop of the Tab key, after "Regresar": a screen
@@ -43,17 +44,38 @@ public:
     // What the last press told; empty before the first.
     const QString& told() const noexcept { return told_; }
 
+    // Tells a screen reader something the way a run is told, without the
+    // status bar taking it up: the plot's details on demand, a control's
+    // explanation. From the control it is about: Orca 48 drops a second
+    // announcement within 0.1 s unless it comes from the focused control.
+    void mention(const QString& text, QWidget* about);
+
+signals:
+    // Everything told to a screen reader, runs and details alike.
+    void spoken(const QString& text);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::array<QString, 8> captions() const;
+    void announce(const QString& text, QWidget* source);
 
     std::array<ValueLabel*, 8> values_;
     QString told_;
+    ResultStatus* status_;
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     ResultNotice* notice_;
 #endif
+};
+
+// A status bar of no size, named by what the last press of "Aceptar" told:
+// Orca's status bar command says it again. Before Qt 6.8 it holds the notice.
+class ResultStatus final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ResultStatus(QWidget* parent);
 };
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
@@ -64,7 +86,7 @@ private:
 // otherwise, so showing the screen again does not tell an old result twice.
 // It sits in a status bar of no size (ResultStatus): Orca 43 says
 // "notificación" before any other notification's words. Built with Qt 6.8 or
-// later neither class exists; both go once no supported release has an
+// later the class does not exist; it goes once no supported release has an
 // older Qt.
 class ResultNotice final : public QWidget {
     Q_OBJECT
@@ -78,16 +100,6 @@ public:
 private:
     QString text_;
 };
-
-// The status bar of no size that holds the notice, named by what the last
-// press of "Aceptar" told.
-class ResultStatus final : public QWidget {
-    Q_OBJECT
-
-public:
-    explicit ResultStatus(QWidget* parent);
-};
-
 #endif
 
 }  // namespace balvento

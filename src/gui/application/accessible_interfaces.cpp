@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QLocale>
 #include <QScrollBar>
 
 #include "gui/accessibility/accessible_texts.h"
@@ -25,7 +26,7 @@ namespace {
 // ever holds.
 constexpr int kReviewedValueLength = 32;
 constexpr int kReviewedGroupLength = 400;
-constexpr int kReviewedPlotLength = 1200;
+constexpr int kReviewedPlotLength = 1600;
 
 bool isNamed(const QString& className, const QMetaObject& type)
 {
@@ -61,8 +62,11 @@ QAccessibleInterface* screenInterface(const QString& className, QObject* object)
         return new ControlInterface(
             plot, QAccessible::Graphic,
             [plot] {
+                // The review reads the details after the summary.
                 const std::optional<AccessibleWords> words = accessibleWordsOf(*plot);
-                return words ? words->name + QStringLiteral(". ") + words->description : QString();
+                return words
+                           ? words->name + QStringLiteral(". ") + plotReview(plot->account(), QLocale().decimalPoint())
+                           : QString();
             },
             kReviewedPlotLength);
     }
@@ -71,6 +75,7 @@ QAccessibleInterface* screenInterface(const QString& className, QObject* object)
         auto* notice = static_cast<ResultNotice*>(widget);
         return new ShownInterface(notice, QAccessible::Notification, [notice] { return notice->text(); });
     }
+#endif
     // The status bar says again what the last press of "Aceptar" told: Orca
     // reads the status bar at a double Insert+Intro.
     if (isNamed(className, ResultStatus::staticMetaObject)) {
@@ -78,7 +83,6 @@ QAccessibleInterface* screenInterface(const QString& className, QObject* object)
         if (group == nullptr) return nullptr;
         return new ShownInterface(widget, QAccessible::StatusBar, [group] { return group->told(); });
     }
-#endif
     // A picture, not the plain widget Qt would take it for.
     if (isNamed(className, EmblemView::staticMetaObject)) {
         return new ControlInterface(widget, QAccessible::Graphic);

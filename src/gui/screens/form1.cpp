@@ -62,6 +62,11 @@ Form1::Form1() : Screen(QStringLiteral("Form1"), QSize(10830, 8130), Border::Fix
     buildReadout();
     buildCommands();
     picture1_ = new PlotSurface(QStringLiteral("Picture1"), plotCorner(1.0), this);
+    // The plot's details, a sentence for each arrow key, told as a run is.
+    connect(picture1_, &PlotSurface::detailsStepped, this, [this](int lines, int sentences) {
+        readoutGroup_->mention(
+            plotCursor_.step(plotDetails(picture1_->account(), QLocale().decimalPoint()), lines, sentences), picture1_);
+    });
     results_ = new ResultCommands(*this, *picture1_);
     orderTabStops();
     activities_ = new ActivityCommands(
@@ -204,6 +209,7 @@ RunOutcome Form1::runSimulation()
         // one covers the blue, the blue does not show.
         picture1_->showAccount(listener.account(
             inputs, outcome.box, [this](SurfacePoint at, Rgb colour) { return picture1_->shows(at, colour); }));
+        plotCursor_.reset();
         QAccessibleEvent described(picture1_, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&described);
     }
@@ -254,15 +260,16 @@ void Form1::changeEvent(QEvent* event)
     Screen::changeEvent(event);
 }
 
-void Form1::keyPressEvent(QKeyEvent* event)
+void Form1::tell(const QString& text, QWidget* about)
+{
+    readoutGroup_->mention(text, about);
+}
+
+QPushButton* Form1::buttonForKey(const QKeyEvent& event) const
 {
     // Esc, passed on by any control, goes back as "Regresar" does.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        command4_->click();
-        event->accept();
-        return;
-    }
-    Screen::keyPressEvent(event);
+    if (event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier) return command4_;
+    return Screen::buttonForKey(event);
 }
 
 void Form1::contextMenuEvent(QContextMenuEvent* event)

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "gui/accessibility/accessible_texts.h"
 #include "gui/layout/twips.h"
 #include "gui/screens/screen.h"
 #include "model/launch_spec.h"
@@ -61,7 +62,9 @@ signals:
 
 protected:
     // Esc goes back as "Regresar" does; Enter runs "Aceptar" from any slider.
-    void keyPressEvent(QKeyEvent* event) override;
+    QPushButton* buttonForKey(const QKeyEvent& event) const override;
+    // As a run is told (ReadoutGroup).
+    void tell(const QString& text, QWidget* about) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     // A file dropped on the screen is opened as an activity.
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -101,6 +104,7 @@ private:
     std::array<ValueLabel*, 15> echoes_{};  // in the order of kSliders
     std::array<QLabel*, 19> captions_{};    // in the order of kCaptionRows
     ReadoutGroup* readoutGroup_ = nullptr;  // the readout, for the Tab key and screen readers
+    PlotDetailCursor plotCursor_;           // where the arrow keys are in the plot's details
     ResultCommands* results_ = nullptr;
     ActivityCommands* activities_ = nullptr;
     QMenu* menu_ = nullptr;

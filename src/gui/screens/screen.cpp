@@ -4,14 +4,18 @@
 #include <cmath>
 #include <iterator>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QToolTip>
 #include <QWindow>
 
+#include "gui/accessibility/accessible_texts.h"
+#include "gui/accessibility/readout_group.h"
 #include "gui/accessibility/screen_accessibility.h"
 #include "gui/layout/layout_scale.h"
 #include "gui/layout/twips.h"
@@ -69,6 +73,11 @@ void Screen::setVisible(bool visible)
     // of gui_atspi_session_test and scripts/screen-reader-check still pass
     // and Orca reads each window afresh after "Continuar" and "Regresar".
     if (visible && !isVisible()) renewAccessibleObjects(*this);
+    // A key held down on a screen that goes presses nothing when released.
+    if (!visible && held_ != nullptr) {
+        held_->setDown(false);
+        held_ = nullptr;
+    }
     QWidget::setVisible(visible);
 }
 
@@ -268,19 +277,70 @@ void Screen::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+QPushButton* Screen::buttonForKey(const QKeyEvent& event) const
+{
+    if (defaultButton_ == nullptr || !isEnterKey(event)) return nullptr;
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    return focused != nullptr ? focused : defaultButton_;
+}
+
+void Screen::tell(const QString& text, QWidget* about)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(about, text);
+    QAccessible::updateAccessibility(&announcement);
+#else
+    static_cast<void>(about);
+    if (notice_ == nullptr) notice_ = new ResultNotice(this);
+    notice_->tell(text);
+#endif
+}
+
 void Screen::keyPressEvent(QKeyEvent* event)
 {
-    // Only keys the focused control passed on arrive here. The default
-    // button takes Enter itself; another button passes it on, and then it is
-    // that button Enter presses.
-    if (defaultButton_ != nullptr && isEnterKey(*event)) {
-        auto* focused = qobject_cast<QPushButton*>(focusWidget());
-        QPushButton& pressed = focused != nullptr ? *focused : *defaultButton_;
-        if (pressed.isEnabled()) pressed.click();
+    // Shift+F1, "What's this?": the focused control's longer explanation,
+    // the one its tooltip shows, shown as its tooltip and told to a screen
+    // reader. Not in Qt's own box for it, which takes the next key to close:
+    // a blind student's Tab would be lost.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::ShiftModifier) {
+        QWidget* focused = focusWidget();
+        const QString explanation = focused != nullptr ? explanationOf(*focused) : QString();
+        if (!explanation.isEmpty()) {
+            const QString shown = focused->toolTip().isEmpty() ? explanation : focused->toolTip();
+            QToolTip::showText(focused->mapToGlobal(focused->rect().center()), shown, focused);
+            tell(explanation, focused);
+        }
+        event->accept();
+        return;
+    }
+    // Only keys the focused control passed on arrive here; the buttons pass
+    // Enter on (CommandButton).
+    if (QPushButton* button = buttonForKey(*event)) {
+        if (!event->isAutoRepeat() && button->isEnabled()) {
+            held_ = button;
+            heldKey_ = event->key();
+            button->setDown(true);
+        }
         event->accept();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void Screen::keyReleaseEvent(QKeyEvent* event)
+{
+    // The press acts once the key is up, as Space does. A screen reader is
+    // done with a key by its release: a screen changed on the press, while
+    // Orca 48 is still handling the key, has its new focus taken silently.
+    if (held_ != nullptr && event->key() == heldKey_ && !event->isAutoRepeat()) {
+        QPushButton* button = held_;
+        held_ = nullptr;
+        button->setDown(false);
+        if (button->isEnabled()) button->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
 }
 
 }  // namespace balvento

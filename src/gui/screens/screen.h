@@ -11,7 +11,13 @@ class QKeyEvent;
 class QPushButton;
 class QScreen;
 
+#include <QtGlobal>
+
 namespace balvento {
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+class ResultNotice;
+#endif
 
 // What both screens do as windows: the caption, the icon and the frame's
 // buttons; the close box announced before the window goes; Enter, which a
@@ -78,8 +84,18 @@ protected:
     // Where the controls not placed by place() reach at a scale, in pixels.
     virtual QRect unplacedExtent(double /*scale*/) const { return {}; }
 
+    // Tells a screen reader something about a control without moving the focus.
+    virtual void tell(const QString& text, QWidget* about);
+
+    // The button a key presses on this screen, or none. Enter presses the
+    // focused button, or the default one when another control has the focus.
+    virtual QPushButton* buttonForKey(const QKeyEvent& event) const;
+
     void closeEvent(QCloseEvent* event) override;
+    // A key that presses a button holds it down and clicks it when released,
+    // as Space does a focused button: see keyReleaseEvent().
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -119,6 +135,13 @@ private:
     bool capped_ = false;  // the screen holds less than the font and zoom ask
     bool watchingScreen_ = false;
     QPushButton* defaultButton_ = nullptr;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // What tell() shows for a moment (ResultNotice), made when first needed.
+    ResultNotice* notice_ = nullptr;
+#endif
+    // The button held down by a key, and that key.
+    QPointer<QPushButton> held_;
+    int heldKey_ = 0;
 };
 
 }  // namespace balvento

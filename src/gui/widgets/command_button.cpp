@@ -1,5 +1,7 @@
 #include "gui/widgets/command_button.h"
 
+#include <QKeyEvent>
+
 #include "gui/widgets/focus_frame.h"
 
 namespace balvento {
@@ -19,6 +21,17 @@ void CommandButton::paintEvent(QPaintEvent* event)
 {
     QPushButton::paintEvent(event);
     paintFocusFrame(*this);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event)
+{
+    // A default button clicks itself on Enter's press; the screen clicks it
+    // on the release instead.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->ignore();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 }  // namespace balvento

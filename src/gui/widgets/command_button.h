@@ -5,7 +5,7 @@
 namespace balvento {
 
 // A command of either screen: a push button that shows clearly when it has
-// the keyboard focus.
+// the keyboard focus and leaves Enter to its screen.
 class CommandButton final : public QPushButton {
     Q_OBJECT
 
@@ -14,6 +14,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Enter is the screen's to handle (Screen), for the default button too.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace balvento

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPen>
 #include <QRawFont>
@@ -120,6 +121,29 @@ PlotSurface::PlotSurface(const QString& name, const QPoint& topLeft, QWidget* pa
     raster_ = blankRaster(devicePixelRatioF());
     // A stop of the Tab key, for a screen reader to read what the plot shows.
     setFocusPolicy(Qt::TabFocus);
+}
+
+void PlotSurface::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        switch (event->key()) {
+        case Qt::Key_Up:
+            emit detailsStepped(-1, 0);
+            return;
+        case Qt::Key_Down:
+            emit detailsStepped(1, 0);
+            return;
+        case Qt::Key_Left:
+            emit detailsStepped(0, -1);
+            return;
+        case Qt::Key_Right:
+            emit detailsStepped(0, 1);
+            return;
+        default:
+            break;
+        }
+    }
+    QFrame::keyPressEvent(event);
 }
 
 void PlotSurface::showAccount(const PlotAccount& account)

@@ -82,7 +82,13 @@ public:
     void showAccount(const PlotAccount& account);
     const std::optional<PlotAccount>& account() const noexcept { return account_; }
 
+signals:
+    // An arrow key on the focused plot: Up and Down a line of its details
+    // (-1, +1), Left and Right a sentence along one.
+    void detailsStepped(int lines, int sentences);
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 

@@ -4,16 +4,21 @@
 // the readout is one group whose name holds its values and that tells them
 // after a run that writes them. The session through a real accessibility bus
 // is atspi_session_test.py.
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include "gui/accessibility/readout_group.h"
 #include "gui/application/accessible_interfaces.h"
@@ -36,6 +41,7 @@ using balvento::testing::child;
 using balvento::testing::kReadoutLabels;
 using balvento::testing::readoutOf;
 using balvento::testing::setSliders;
+using balvento::testing::showActive;
 
 namespace {
 
@@ -49,13 +55,6 @@ QAccessibleInterface* accessibleOf(QWidget* widget)
 QWidget* controlOf(QWidget& screen, const QString& name)
 {
     return screen.objectName() == name ? &screen : screen.findChild<QWidget*>(name);
-}
-
-bool showActive(QWidget& window)
-{
-    window.show();
-    window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
 }
 
 // Counts the times a widget is shown.
@@ -102,8 +101,8 @@ private slots:
                                   << QString::fromUtf8(caption) << QString::fromUtf8(range) << QString::fromUtf8(steps)
                                   << QString::fromLatin1(echo) << QString::fromUtf8(echoName);
         };
-        const char* const fine = "de 1 en 1; Re Pág, Av Pág o clic en la barra: de 5 en 5";
-        const char* const coarse = "de 5 en 5; Re Pág, Av Pág o clic en la barra: de 10 en 10";
+        const char* const fine = "de 1 en 1. Re Pág, Av Pág o un clic en la barra, de 5 en 5";
+        const char* const coarse = "de 5 en 5. Re Pág, Av Pág o un clic en la barra, de 10 en 10";
         row("HScroll1", "Tiempo de lanzamiento del proyectil 1", "to ", "de 0 a 30", fine, "Label13",
             "Valor del tiempo de lanzamiento del proyectil 1");
         row("HScroll2", "Tiempo de lanzamiento del proyectil 2", "to ", "de 0 a 30", fine, "Label16",
@@ -158,15 +157,15 @@ private slots:
         // One short sentence: the range and the arrows' step.
         const QString description = reader->text(QAccessible::Description);
         QCOMPARE(description,
-                 QStringLiteral("%1; las flechas, %2.")
-                     .arg(QString(range).replace(0, 1, QLatin1Char('D')), steps.section(QLatin1Char(';'), 0, 0)));
+                 QStringLiteral("%1, las flechas %2.")
+                     .arg(QString(range).replace(0, 1, QLatin1Char('D')), steps.section(QLatin1Char('.'), 0, 0)));
         // Hovering tells a student more: what the caption stands for and
         // every way it moves.
         const QString tip = bar->toolTip();
         QVERIFY2(tip.startsWith(name + QLatin1Char('\n') + caption), qPrintable(tip));
         QVERIFY(tip.contains(QStringLiteral("Números enteros ") + range + QLatin1Char('.')));
-        QVERIFY(tip.contains(QStringLiteral("Flechas: ") + steps));
-        QVERIFY(tip.contains(QStringLiteral("Rueda del ratón o Ctrl+flechas: de uno en uno.")));
+        QVERIFY(tip.contains(QStringLiteral("Las flechas, ") + steps));
+        QVERIFY(tip.contains(QStringLiteral("La rueda del ratón, o Control con las flechas, de uno en uno.")));
 
         // Its value, range and small step, as the keys move it.
         QAccessibleValueInterface* value = reader->valueInterface();
@@ -178,10 +177,10 @@ private slots:
 
         // The echo is read as what it holds, then the value it shows now.
         QCOMPARE(accessibleOf(label)->role(), QAccessible::StaticText);
-        QCOMPARE(accessibleOf(label)->text(QAccessible::Name), echoName + QStringLiteral(": 0"));
+        QCOMPARE(accessibleOf(label)->text(QAccessible::Name), echoName + QStringLiteral(", 0"));
         QTest::keyClick(bar, Qt::Key_End);
         QCOMPARE(value->currentValue().toInt(), bar->maximum());
-        QCOMPARE(accessibleOf(label)->text(QAccessible::Name), echoName + QStringLiteral(": ") + label->text());
+        QCOMPARE(accessibleOf(label)->text(QAccessible::Name), echoName + QStringLiteral(", ") + label->text());
         QCOMPARE(label->text(), QString::number(bar->maximum()));
         const QString echoDescription = accessibleOf(label)->text(QAccessible::Description);
         QVERIFY(!echoDescription.isEmpty());
@@ -251,15 +250,15 @@ private slots:
         row("Form1", "Label36", "Altura del proyectil 2 en el instante final", "Aceptar", "name");
         row("Form1", "Label37", "Rapidez del proyectil 2 en el instante final", "Aceptar", "name");
         row("Form1", "Label38", "Dirección del proyectil 2 en el instante final", "Aceptar", "name");
-        row("Form1", "captionTo", "to: tiempo de lanzamiento", "columna", "name");
-        row("Form1", "captionXo", "Xo: posición horizontal de lanzamiento", "columna", "name");
-        row("Form1", "captionYo", "Yo: altura de lanzamiento", "columna", "name");
-        row("Form1", "captionVo", "Vo: rapidez de lanzamiento", "columna", "name");
-        row("Form1", "captionOo", "Oo: ángulo de lanzamiento, en grados", "columna", "name");
-        row("Form1", "captionM", "m: masa", "masas", "name");
-        row("Form1", "captionC1", "C1: coeficiente de resistencia del aire del proyectil 1", "control", "name");
-        row("Form1", "captionC2", "C2: coeficiente de resistencia del aire del proyectil 2", "control", "name");
-        row("Form1", "captionT", "t: tiempo final, común a los dos proyectiles", "control", "name");
+        row("Form1", "captionTo", "to, tiempo de lanzamiento", "columna", "name");
+        row("Form1", "captionXo", "Xo, posición horizontal de lanzamiento", "columna", "name");
+        row("Form1", "captionYo", "Yo, altura de lanzamiento", "columna", "name");
+        row("Form1", "captionVo", "Vo, rapidez de lanzamiento", "columna", "name");
+        row("Form1", "captionOo", "Oo, ángulo de lanzamiento, en grados", "columna", "name");
+        row("Form1", "captionM", "m, masa", "masas", "name");
+        row("Form1", "captionC1", "C1, coeficiente de resistencia del aire del proyectil 1", "control", "name");
+        row("Form1", "captionC2", "C2, coeficiente de resistencia del aire del proyectil 2", "control", "name");
+        row("Form1", "captionT", "t, tiempo final, común a los dos proyectiles", "control", "name");
         row("Form1", "rowMarkerFirst", "Fila del proyectil 1", "Azul", "name");
         row("Form1", "rowMarkerSecond", "Fila del proyectil 2", "Roja", "name");
         row("Form1", "rowMarkerFirstLower", "Fila de la masa y la resistencia del proyectil 1", "C2 y t", "name");
@@ -270,7 +269,7 @@ private slots:
         row("Form1", "readoutY", "Fila de la altura", "Y en la pantalla", "name");
         row("Form1", "readoutV", "Fila de la rapidez", "V en la pantalla", "name");
         row("Form1", "readoutO", "Fila de la dirección del movimiento", "grados", "name");
-        row("Form1", "readoutGroup", "Todavía no hay resultado", "instante final", "");
+        row("Form1", "readoutGroup", "Todavía no hay resultado", "", "");
         row("Form1", "Command1", "Aceptar", "Dibuja el vuelo", "description");
         row("Form1", "Command4", "Regresar", "pantalla de título", "description");
         row("Form1", "Picture1", "Gráfico de las trayectorias", "Vacío", "");
@@ -300,14 +299,15 @@ private slots:
         // the group's name is the readout.
         const QString read = reader->text(QAccessible::Name);
         if (qobject_cast<ValueLabel*>(widget) != nullptr) {
-            QCOMPARE(read, name + QStringLiteral(": sin resultado todavía"));
+            QCOMPARE(read, name + QStringLiteral(", sin resultado todavía"));
         } else if (qobject_cast<ReadoutGroup*>(widget) != nullptr) {
             QVERIFY2(read.startsWith(name), qPrintable(read));
         } else {
             QCOMPARE(read, name);
         }
         const QString description = reader->text(QAccessible::Description);
-        QVERIFY2(description.contains(said), qPrintable(description));
+        // None for the readout group, whose name says it all.
+        QVERIFY2(said.isEmpty() ? description.isEmpty() : description.contains(said), qPrintable(description));
         // One short sentence; the tooltip may say more after it.
         QVERIFY2(description.count(QLatin1Char('.')) <= 1 && !description.contains(QLatin1Char('\n')),
                  qPrintable(description));
@@ -416,7 +416,7 @@ private slots:
             QVERIFY(label != nullptr);
             QVERIFY(label->text() != QStringLiteral("0"));
             const QString box = accessibleOf(label)->text(QAccessible::Name);
-            const QString value = box.section(QStringLiteral(": "), 1);
+            const QString value = box.section(QStringLiteral(", "), 1);
             QVERIFY2(value.startsWith(label->text()), qPrintable(box));
             const QString said = QString::fromUtf8(balvento::quantityOf(cell.row).words) + QLatin1Char(' ') + value;
             at = read.indexOf(said, at);
@@ -438,25 +438,27 @@ private slots:
         // group's name, checked below, is the rest).
         QTest::addColumn<QString>("says");
         QTest::addColumn<bool>("writes");  // the readout
-        QTest::newRow("drawn") << kDrawn << "Resultado en el instante final. Proyectil 1: " << true;
+        QTest::newRow("drawn") << kDrawn << "Resultado en el instante final. Proyectil 1, " << true;
         QTest::newRow("refused: both launched at the end time")
             << RunInputs{launch(0, 0, 0, 20, 45), launch(0, 0, 0, 0, 0), 0}
-            << "No se ha dibujado nada: los dos proyectiles se lanzan en el instante final o después. La pantalla "
+            << "No se ha dibujado nada, porque los dos proyectiles se lanzan en el instante final o después. La "
+               "pantalla "
                "sigue como estaba."
             << false;
         QTest::newRow("refused: projectile 2 launched at the end time")
             << RunInputs{launch(0, 0, 0, 20, 45), launch(3, 0, 0, 20, 45), 3}
-            << "No se ha dibujado nada: el proyectil 2 se lanza en el instante final o después. La pantalla sigue "
+            << "No se ha dibujado nada, porque el proyectil 2 se lanza en el instante final o después. La pantalla "
+               "sigue "
                "como estaba."
             << false;
-        QTest::newRow("refused: no width")
-            << RunInputs{launch(0, 5, 0, 0, 0), launch(0, 5, 0, 0, 0), 4}
-            << "No se ha dibujado nada: el gráfico no tendría anchura: todo está en la misma posición horizontal. La "
-               "pantalla sigue como estaba."
-            << false;
+        QTest::newRow("refused: no width") << RunInputs{launch(0, 5, 0, 0, 0), launch(0, 5, 0, 0, 0), 4}
+                                           << "No se ha dibujado nada, porque el gráfico no tendría anchura, pues todo "
+                                              "está en la misma posición horizontal. La "
+                                              "pantalla sigue como estaba."
+                                           << false;
         // Resistance without mass: the frame is drawn, the readout stays.
         QTest::newRow("frame only") << RunInputs{launch(0, 0, 0, 20, 45, 0, 10), launch(0, 0, 0, 30, 30), 5}
-                                    << "Solo se han dibujado los ejes, sin trayectorias: el proyectil 1 tiene "
+                                    << "Solo se han dibujado los ejes, sin trayectorias, porque el proyectil 1 tiene "
                                        "resistencia del aire y masa 0. La lectura sigue como estaba."
                                     << false;
     }
@@ -530,6 +532,96 @@ private slots:
         QVERIFY(!accessibleOf(child<QWidget>(&form, "Command4"))->state().defaultButton);
         QVERIFY(accessibleOf(child<QWidget>(&title, "Command1"))->state().defaultButton);
         QVERIFY(!accessibleOf(child<QWidget>(&title, "Command2"))->state().defaultButton);
+    }
+
+    void shiftF1GivesTheLongerExplanation()
+    {
+        Form1 form;
+        QVERIFY(showActive(form));
+        QSignalSpy spoken(child<ReadoutGroup>(&form, "readoutGroup"), &ReadoutGroup::spoken);
+        auto* slider = child<QWidget>(&form, "HScroll1");
+        slider->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(slider, Qt::Key_F1, Qt::ShiftModifier);
+        const QString explanation = QStringLiteral(
+            "Tiempo de lanzamiento del proyectil 1. to en la pantalla, el instante en que sale el proyectil 1. "
+            "Números enteros de 0 a 30. Las flechas, de 1 en 1. Re Pág, Av Pág o un clic en la barra, de 5 en 5. "
+            "Inicio y Fin, a los extremos. La rueda del ratón, o Control con las flechas, de uno en uno.");
+        // Told to a screen reader, and shown as the tooltip.
+        QCOMPARE(spoken.size(), 1);
+        QCOMPARE(spoken.at(0).at(0).toString(), explanation);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), slider->toolTip());
+        QToolTip::hideText();
+        // The focus stays; a run told afterwards is still what the status bar says.
+        QCOMPARE(QApplication::focusWidget(), slider);
+        QVERIFY(child<ReadoutGroup>(&form, "readoutGroup")->told().isEmpty());
+    }
+
+    void noTextHasASignReadOutAsAWord_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("decimal point") << QLocale::c();
+        QTest::newRow("decimal comma") << QLocale(QLocale::Spanish, QLocale::Spain);
+    }
+
+    void noTextHasASignReadOutAsAWord()
+    {
+        // Every text a screen reader can be given, on both screens, before
+        // any run and after runs of every outcome: names, descriptions, the
+        // texts a review reads, tooltips, what each Aceptar tells and every
+        // detail of the plot under the arrow keys. Sentences with commas and
+        // full stops only: a screen reader's default punctuation level says
+        // these signs as words.
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        const QRegularExpression spokenSign(QStringLiteral("[;:()\\[\\]{}<>\"+*/=&#@|_%]"));
+        Form1 form;
+        Form2 title;
+        auto* group = child<ReadoutGroup>(&form, "readoutGroup");
+        QSignalSpy spoken(group, &ReadoutGroup::spoken);
+        QStringList texts;
+        const auto readAll = [&texts](QWidget& screen) {
+            QList<QWidget*> widgets = screen.findChildren<QWidget*>();
+            widgets.prepend(&screen);
+            for (QWidget* widget : widgets) {
+                QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(widget);
+                if (reader == nullptr) continue;
+                texts << reader->text(QAccessible::Name) << reader->text(QAccessible::Description)
+                      << reader->text(QAccessible::Help) << widget->toolTip() << widget->whatsThis();
+                if (QAccessibleTextInterface* text = reader->textInterface())
+                    texts << text->text(0, text->characterCount());
+            }
+        };
+        readAll(title);
+        readAll(form);
+        auto* plot = child<QWidget>(&form, "Picture1");
+        const std::vector<RunInputs> runs{
+            kDrawn,
+            RunInputs{launch(0, 0, 0, 30, 60), launch(0, 0, 0, 30, 60), 3},  // the blue curve covered
+            RunInputs{launch(0, 0, 0, 20, 45), launch(0, 0, 0, 0, 0), 0},
+            RunInputs{launch(0, 0, 0, 20, 45), launch(3, 0, 0, 20, 45), 3},
+            RunInputs{launch(4, 0, 0, 20, 45), launch(0, 0, 0, 20, 45), 3},
+            RunInputs{launch(0, 5, 0, 0, 0), launch(0, 5, 0, 0, 0), 4},
+            RunInputs{launch(0, 0, 0, 20, 45, 0, 10), launch(0, 0, 0, 30, 30), 5},
+            RunInputs{launch(0, 0, 0, 20, 45, 0, 10), launch(0, 0, 0, 30, 30, 0, 3), 5},
+            RunInputs{launch(0, -30, 20, 40, -30, 5, 2), launch(2, 40, -10, 60, 80), 9},
+        };
+        for (const RunInputs& run : runs) {
+            setSliders(form, run);
+            QTest::mouseClick(child<QPushButton>(&form, "Command1"), Qt::LeftButton);
+            readAll(form);
+            // Down each line of the details, along each to its end.
+            for (int line = 0; line < 6; ++line) {
+                QTest::keyClick(plot, Qt::Key_Down);
+                for (int sentence = 0; sentence < 8; ++sentence) QTest::keyClick(plot, Qt::Key_Right);
+            }
+        }
+        for (const QList<QVariant>& arguments : spoken) texts << arguments.at(0).toString();
+        QVERIFY(spoken.size() > 100);
+        for (const QString& text : texts) {
+            QVERIFY2(!text.contains(spokenSign), qPrintable(text));
+        }
+        QLocale::setDefault(QLocale::c());
     }
 };
 

@@ -110,6 +110,12 @@ LISTENED = ("object:property-change", "object:property-change:accessible-value",
             "object:children-changed", "object:announcement", "window:activate", "window:deactivate", "focus:")
 
 
+def shown_text(accessible):
+    """What a review of the window reads of a control: its text."""
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount).strip()
+
+
 def role(obj):
     """The role of an object as at-spi2-core 2.46 (Debian 12) names it:
     2.56 (Debian 13) names a push button "button", its nick too, though the
@@ -361,7 +367,7 @@ class Session:
         values = []
         for meaning in READOUT:
             labels = [o for o in self.descendants(window)
-                      if role(o) == "label" and o.name.startswith(meaning + ": ")]
+                      if role(o) == "label" and o.name.startswith(meaning + ", ")]
             check(len(labels) == 1, f"{len(labels)} labels for {meaning!r}")
             values.append(labels[0].name[len(meaning) + 2:])
         return values
@@ -370,9 +376,10 @@ class Session:
     def summary(values):
         """The readout in words, as the readout group and the notice say it."""
         if values == [NO_RESULT] * 8:
-            return "Todavía no hay resultado: Aceptar lo calcula."
-        said = ["; ".join(f"{q} {v}" for q, v in zip(QUANTITIES, values[at:at + 4])) for at in (0, 4)]
-        return f"Resultado en el instante final. Proyectil 1: {said[0]}. Proyectil 2: {said[1]}."
+            return "Todavía no hay resultado. Aceptar lo calcula."
+        parts = [[f"{q} {v}" for q, v in zip(QUANTITIES, values[at:at + 4])] for at in (0, 4)]
+        said = [", ".join(p[:-1]) + " y " + p[-1] for p in parts]
+        return f"Resultado en el instante final. Proyectil 1, {said[0]}. Proyectil 2, {said[1]}."
 
     def check_title_screen(self, title):
         self.check_frame(title, TITLE_SCREEN)
@@ -392,7 +399,7 @@ class Session:
             check((value.minimumValue, value.maximumValue, value.minimumIncrement) == (minimum, maximum, step),
                   f"{name!r}: {value.minimumValue}..{value.maximumValue} by {value.minimumIncrement}")
             # One short sentence: the range and the arrows' step.
-            check(slider.description == f"De {minimum} a {maximum}; las flechas, de {step} en {step}.",
+            check(slider.description == f"De {minimum} a {maximum}, las flechas de {step} en {step}.",
                   f"{name!r}: description {slider.description!r}")
             self.checks += 1
         # The notification and its status bar repeat what the readout group
@@ -403,17 +410,19 @@ class Session:
         check(not doubled, f"names that say nothing of what they are: {doubled}")
         group = self.find(window, "panel", self.summary(self.readout_values(window)))
         check("focusable" in self.states(group), "the readout group takes no focus")
-        check(group.description, "the readout group has no description")
+        check(not group.description, f"the readout group's description, said twice by Orca 48: {group.description!r}")
         self.checks += 2
 
     def curves(self, description):
-        """Each curve's six numbers: start, highest point and end, x then y."""
-        number = r"(-?\d+\.\d)"
+        """Each curve's six numbers in the plot's details: start, highest
+        point and end, x then y."""
         found = {}
         for projectile in (1, 2):
-            match = re.search(rf"Proyectil {projectile}\b[^.]*?{number}[^\d-]+{number}[^\d-]+{number}[^\d-]+"
-                              rf"{number}[^\d-]+{number}[^\d-]+{number}", description)
-            found[projectile] = [float(v) for v in match.groups()] if match else None
+            said = re.findall(rf"Curva \w+ del proyectil {projectile}, (.*?)(?= Curva | La curva | Eje |$)",
+                              description)
+            # The return to the launch height, when there is one, gives only x.
+            numbers = re.findall(r"-?\d+\.\d", " ".join(p for p in said if not p.startswith("vuelve")))
+            found[projectile] = [float(v) for v in numbers] if len(numbers) == 6 else None
         return found
 
     def run_step(self, window, aceptar, what, guide_step):
@@ -425,7 +434,7 @@ class Session:
                 yield from self.set_value(slider, value)
         before = self.readout_values(window)
         plot = self.find(window, "image", PLOT)
-        described = plot.description
+        described = shown_text(plot)
         mark = self.mark()
         yield from self.press(aceptar)
         yield Wait(lambda: self.notices(mark), f"{what}: what Aceptar told")
@@ -435,14 +444,15 @@ class Session:
         result = guide_step["result"]
         if result == "refused":
             check(told.startswith("No se ha dibujado nada"), f"{what}: told {told!r}")
-            check(values == before and plot.description == described, f"{what}: a refused run changed the screen")
+            check(values == before and shown_text(plot) == described, f"{what}: a refused run changed the screen")
             self.checks += 2
             return
         yield Wait(lambda: [e for e in self.since(mark, "object:property-change:accessible-description")
                             if e.role == "image"], f"{what}: the plot's new description")
-        description = plot.description
+        # The review's text: the summary, then the details.
+        description = shown_text(plot)
         # Every scale number, left to right and top to bottom, in that order.
-        at = 0
+        at = description.find(" Eje horizontal, ")
         for text in guide_step["x-scale"] + guide_step["y-scale"]:
             found = description.find(f" {text}", at)
             check(found >= 0, f"{what}: the plot's description lacks {text} after {description[:at]!r}")
@@ -462,7 +472,9 @@ class Session:
             numbers = curves[projectile]
             if numbers is None:
                 # The other curve lies over all of it, as in the guide.
-                check("no se ve" in description, f"{what}: projectile {projectile} neither shown nor hidden")
+                colour, other = ("azul", "roja") if projectile == 1 else ("roja", "azul")
+                check(f"La curva {other} tapa entera la {colour}." in description,
+                      f"{what}: projectile {projectile} neither shown nor covered: {description!r}")
                 continue
             start_x, start_y, high_x, high_y, end_x, end_y = numbers
             launched = sliders[at] == min(sliders[0], sliders[7])
@@ -518,7 +530,7 @@ class Session:
             yield from self.set_value(slider, asked)
             check(slider.queryValue().currentValue == value, f"{name!r} holds {slider.queryValue().currentValue}")
             echo = [o for o in self.descendants(window) if role(o) == "label"
-                    and o.name.startswith("Valor ") and o.name.endswith(f": {value}")]
+                    and o.name.startswith("Valor ") and o.name.endswith(f", {value}")]
             check(echo, f"no echo shows {value} for {name!r}")
             self.checks += 1
 

@@ -29,6 +29,7 @@ using balvento::testing::child;
 using balvento::testing::partOf;
 using balvento::testing::plotIsBlank;
 using balvento::testing::readoutOf;
+using balvento::testing::showActive;
 
 namespace {
 
@@ -47,13 +48,6 @@ QStringList readoutOfAceptar()
     setDrawableLaunch(form);
     QTest::mouseClick(child<QPushButton>(&form, "Command1"), Qt::LeftButton);
     return readoutOf(form);
-}
-
-bool showActive(QWidget& window)
-{
-    window.show();
-    window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
 }
 
 QString focusName()
@@ -288,6 +282,8 @@ private slots:
                                         << "Command2" << Qt::Key_Space << "exit";
         QTest::newRow("Return on Salir") << "Form2"
                                          << "Command2" << Qt::Key_Return << "exit";
+        QTest::newRow("Escape on Aceptar") << "Form1"
+                                           << "Command1" << Qt::Key_Escape << "return";
     }
 
     void keysPressTheFocusedButton()
@@ -308,8 +304,16 @@ private slots:
         QVERIFY(pushButton != nullptr);
         pushButton->setFocus(Qt::TabFocusReason);
         QCOMPARE(focusName(), button);
-        press(key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        // Held down, the key has done nothing yet; it acts when released, as a
+        // screen reader is done with it.
+        const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyPress(pushButton, key, modifiers);
+        QCOMPARE(readoutOf(form1), QStringList(8, QStringLiteral("0")));
+        QCOMPARE(returned.count() + continued.count() + exited.count(), 0);
+        QVERIFY(pushButton->isDown() || key == Qt::Key_Escape);
+        QTest::keyRelease(pushButton, key, modifiers);
 
+        QVERIFY(!pushButton->isDown());
         QCOMPARE(readoutOf(form1) != QStringList(8, QStringLiteral("0")), outcome == QLatin1String("run"));
         QCOMPARE(returned.count(), outcome == QLatin1String("return") ? 1 : 0);
         QCOMPARE(continued.count(), outcome == QLatin1String("continue") ? 1 : 0);
@@ -461,7 +465,7 @@ private slots:
         QCOMPARE(label->text(), QString::number(value));
         // A screen reader reads the box as what it holds, then the new value.
         const QString read = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
-        QVERIFY2(read.startsWith(QStringLiteral("Valor ")) && read.endsWith(QStringLiteral(": ") + label->text()),
+        QVERIFY2(read.startsWith(QStringLiteral("Valor ")) && read.endsWith(QStringLiteral(", ") + label->text()),
                  qPrintable(read));
         QCOMPARE(committed.count(), changes);
         // A change of value and nothing more: no run.
