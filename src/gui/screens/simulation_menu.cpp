@@ -40,12 +40,18 @@ void addActivitySection(QMenu& menu, QWidget& screen, ActivityCommands& activiti
 {
     QMenu* guide = menu.addMenu(QCoreApplication::translate("balvento::SimulationMenu", "Actividades de la guía"));
     guide->setObjectName(QStringLiteral("guideActivities"));
-    for (BuiltInActivity& builtIn : builtInActivities()) {
-        QAction* item = guide->addAction(menuText(QString::fromStdString(builtIn.activity.title)));
-        const QString path = builtIn.path;
-        QObject::connect(item, &QAction::triggered, &activities, [&activities, path] { activities.openFile(path); });
-    }
-    guide->setEnabled(!guide->isEmpty());
+    guide->setEnabled(!builtInActivityFolder().isEmpty());
+    // The files are read when the submenu first opens, not each time the
+    // screen is built.
+    QObject::connect(guide, &QMenu::aboutToShow, guide, [guide, &activities] {
+        if (!guide->isEmpty()) return;
+        for (BuiltInActivity& builtIn : builtInActivities()) {
+            QAction* item = guide->addAction(menuText(QString::fromStdString(builtIn.activity.title)));
+            const QString path = builtIn.path;
+            QObject::connect(item, &QAction::triggered, &activities,
+                             [&activities, path] { activities.openFile(path); });
+        }
+    });
 
     QObject::connect(addCommand(menu, screen,
                                 QCoreApplication::translate("balvento::SimulationMenu", "Abrir actividad..."),

@@ -188,8 +188,10 @@ private slots:
                                     QStringLiteral("Guardar gráfico...|"),
                                 }));
         // The guide's six, by number and title, as its headings say.
-        const QMenu* guide = menu.actions().front()->menu();
-        QVERIFY(guide != nullptr);
+        QMenu* guide = menu.actions().front()->menu();
+        QVERIFY(guide != nullptr && guide->isEnabled());
+        // Filled as it opens.
+        guide->popup(menu.pos());
         QCOMPARE(itemsOf(*guide), QStringList({
                                       QStringLiteral("Actividad 1: el mismo disparo a distintos ángulos|"),
                                       QStringLiteral("Actividad 2: el mismo tiro con y sin resistencia|"),
@@ -220,7 +222,8 @@ private slots:
         QFETCH(bool, menuKey);
         auto* control = screen_->findChild<QWidget*>(focus);
         QVERIFY(control != nullptr);
-        QApplication::setActiveWindow(screen_.get());
+        screen_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
         control->setFocus();
         if (menuKey) {
             QContextMenuEvent pressed(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
@@ -302,7 +305,8 @@ private slots:
         const auto vo1 = [this] { return child<QScrollBar>(screen_.get(), "HScroll7")->value(); };
         QCOMPARE(vo1(), 10);
         QCOMPARE(toldBy(*screen_), QStringLiteral("Tres tiros. Paso 1 de 3. Primero."));
-        QApplication::setActiveWindow(screen_.get());
+        screen_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
         child<QWidget>(screen_.get(), "HScroll7")->setFocus();
         const auto press = [this](Qt::Key key) { QTest::keyClick(screen_->windowHandle(), key, Qt::ControlModifier); };
         press(Qt::Key_PageDown);
@@ -324,6 +328,7 @@ private slots:
     void theGuidesActivityOpensFromTheMenu()
     {
         QMenu* guide = screen_->contextMenu().actions().front()->menu();
+        guide->popup(QPoint());
         guide->actions().at(1)->trigger();
         // Activity 2's first step, as docs/actividades.txt gives it.
         QCOMPARE(shownValues(*screen_), expectedValues({0, 0, 0, 30, 45, 0, 0, 0, 0, 0, 30, 45, 2, 1, 5}));
