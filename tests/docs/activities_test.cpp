@@ -49,8 +49,9 @@ TEST(ActivitiesFile, ReadsEverySliderInTheSlidersOrder)
     EXPECT_EQ(activities[0].titles.at("eu"), "lehenengoa");
     EXPECT_EQ(step.line, 8);
     EXPECT_EQ(step.title, "Todo a 0");
-    EXPECT_EQ(step.titles, (Titles{{"es", "Todo a 0"}, {"ca", "Tot a 0"}, {"eu", "Dena 0an"}, {"gl", "Todo a 0"},
-                                   {"en", "All at 0"}}));
+    EXPECT_EQ(
+        step.titles,
+        (Titles{{"es", "Todo a 0"}, {"ca", "Tot a 0"}, {"eu", "Dena 0an"}, {"gl", "Todo a 0"}, {"en", "All at 0"}}));
     EXPECT_EQ(activities[0].steps[1].title, "Otra vez");
     EXPECT_EQ(step.sliders, (SliderValues{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
     EXPECT_EQ(step.inputs().second.C, 13);
