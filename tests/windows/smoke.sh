@@ -37,9 +37,7 @@ if [ -z "${BALVENTO_SMOKE_DISPLAY_UP:-}" ]; then
     localedef -i "$locale" -f UTF-8 "$work/locales/$locale.UTF-8" >/dev/null 2>&1 ||
       [ -d "$work/locales/$locale.UTF-8" ] || { echo "windows smoke test: cannot make the locale $locale" >&2; exit 1; }
   done
-  export LOCPATH="$work/locales"
-  export LANG=C.UTF-8 LC_MESSAGES=es_ES.UTF-8
-  exec env BALVENTO_SMOKE_DISPLAY_UP=1 xvfb-run --auto-servernum --server-args="-screen 0 1920x1200x24 -nolisten tcp" \
+  exec env LOCPATH="$work/locales" LANG=C.UTF-8 LC_MESSAGES=es_ES.UTF-8 BALVENTO_SMOKE_DISPLAY_UP=1 xvfb-run --auto-servernum --server-args="-screen 0 1920x1200x24 -nolisten tcp" \
     "$0" "$@"
 fi
 
@@ -107,7 +105,9 @@ done
 # Activity files open in the program, with their own icon (for everyone here,
 # under HKLM; an install for one user writes the same under HKCU).
 classes='HKLM\Software\Classes'
-query_default() { run reg query "$1" /ve | tr -d '\r' | sed -n 's/^ *(\(Default\|Predeterminado\)) *REG_SZ *//p'; }
+# The default value: the one reg names in parentheses, in Wine's language
+# ("(Default)", "(Por defecto)").
+query_default() { run reg query "$1" /ve | tr -d '\r' | sed -n 's/^ *([^)]*) *REG_SZ *//p'; }
 [ "$(query_default "$classes\.balvento")" = Balvento.Actividad ] ||
   fail ".balvento is not Balvento.Actividad: $(run reg query "$classes\.balvento" /s)"
 [ "$(query_default "$classes\Balvento.Actividad\shell\open\command")" = "\"$windows_program_dir\balvento.exe\" \"%1\"" ] ||
