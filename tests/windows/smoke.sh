@@ -74,6 +74,9 @@ run
 # text: digits the OCR reads.
 run reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null
 run reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f >/dev/null
+# Spain's Spanish with a decimal point, which the OCR reads surely: numbers
+# are the locale's business, not the language's.
+run reg add 'HKCU\Control Panel\International' /v sDecimal /d . /f >/dev/null
 run reg add 'HKCU\Control Panel\Desktop' /v FontSmoothing /d 2 /f >/dev/null
 run reg add 'HKCU\Control Panel\Desktop' /v FontSmoothingType /t REG_DWORD /d 1 /f >/dev/null
 # With the desktop shortcut, which a silent install makes only when asked.
