@@ -118,11 +118,10 @@ def shown_text(accessible):
 
 def role(obj):
     """The role of an object as at-spi2-core 2.46 (Debian 12) names it:
-    2.56 (Debian 13) names a push button "button" and a table cell "cell",
-    their nicks too, though the roles themselves are the same."""
+    2.56 (Debian 13) names a push button "button", its nick too, though the
+    role itself is the same."""
     from gi.repository import Atspi  # after the desktop, like pyatspi
-    renamed = {Atspi.Role.PUSH_BUTTON: "push button", Atspi.Role.TABLE_CELL: "table cell"}
-    return renamed.get(obj.getRole(), obj.getRoleName())
+    return "push button" if obj.getRole() == Atspi.Role.PUSH_BUTTON else obj.getRoleName()
 
 
 class Failure(AssertionError):
