@@ -212,6 +212,10 @@ void Screen::centreOn(QScreen* target)
 {
     if (target == nullptr) target = QGuiApplication::primaryScreen();
     if (target == nullptr) return;
+    // The native window made now, not when first shown: a platform that
+    // knows its frame before the window shows (the browser's) centres by it
+    // the first time as every time after, when the page is resized.
+    create();
     setScreen(target);
     rescale();
     centreInArea();
@@ -316,11 +320,18 @@ void Screen::keyPressEvent(QKeyEvent* event)
     // Only keys the focused control passed on arrive here; the buttons pass
     // Enter on (CommandButton).
     if (QPushButton* button = buttonForKey(*event)) {
+#ifdef Q_OS_WASM
+        // In the browser (Qt 6.4) Esc's release, after a slider's context
+        // menu, presses nothing, and Orca does not read the page: the key
+        // acts on its press there.
+        if (!event->isAutoRepeat() && button->isEnabled()) button->click();
+#else
         if (!event->isAutoRepeat() && button->isEnabled()) {
             held_ = button;
             heldKey_ = event->key();
             button->setDown(true);
         }
+#endif
         event->accept();
         return;
     }

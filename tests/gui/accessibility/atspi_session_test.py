@@ -732,9 +732,13 @@ class TableSession(Session):
             check(got == name, f"cell {row}, {column}: {got!r}")
         self.checks += 5
 
-        # The arrows walk the table; each cell taking the focus is told.
-        yield Wait(lambda: [e for e in self.since(mark, "object:state-changed:focused", detail1=1)
-                            if e.role == "table cell"], "the focus on the table's first cell")
+        # The arrows walk the table; each cell taking the focus is told. Qt
+        # 6.8 (Debian 13) tells the first cell's focus only once an arrow
+        # moves it; Qt 6.4 as soon as the window opens. Whether a later Qt
+        # tells it at once again shows by taking the version test out.
+        if self.qt_version < (6, 8):
+            yield Wait(lambda: [e for e in self.since(mark, "object:state-changed:focused", detail1=1)
+                                if e.role == "table cell"], "the focus on the table's first cell")
         for keys, name in ((("Down", "Down"), "instante 0.4"), (("Right", "Right"), TABLE_CELLS[(2, 2)])):
             mark = self.mark()
             self.key(*keys)

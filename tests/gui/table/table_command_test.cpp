@@ -32,8 +32,16 @@ Ran run(const QStringList& arguments, const QString& locale = QStringLiteral("C.
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(BALVENTO_PROGRAM), arguments);
     if (!program.waitForFinished(30000)) return {-1, {}, "did not finish"};
+    QByteArray errors = program.readAllStandardError();
+    // Qt 6.5 and later (Debian 13's 6.8) first say on standard error that the
+    // machine has no such locale installed and that they use C.UTF-8; the
+    // separator still comes from the name. That notice is the machine's, not
+    // the program's: left out here.
+    const QByteArray noticeEnd = "for more information.\n";
+    if (errors.startsWith("Detected locale") && errors.contains(noticeEnd))
+        errors.remove(0, errors.indexOf(noticeEnd) + noticeEnd.size());
     return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1, program.readAllStandardOutput(),
-            program.readAllStandardError()};
+            errors};
 }
 
 }  // namespace
