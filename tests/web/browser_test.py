@@ -14,7 +14,8 @@ plot and readout as they were; a slider's context menu is in Spanish; Esc
 ("Regresar") and Enter ("Continuar") bring the simulation screen back as it was
 left; "Salir" leaves the page's closing message, and only it, in Spanish, with
 the focus on its button; without WebGL, or opened from the disk, the page says
-why, in the language the address asks for ("?lang=ca") or else the browser's.
+why, in the language the address asks for ("?lang=ca") or else the browser's,
+and the program speaks it too.
 The browser's window resized or zoomed with either screen open, the screen is the one a page of that size opens with: laid out again and centred.
 Every licence of what the folder carries is in it. A link with an activity, a
 faulty one, the menu's guide activities and Ctrl+O (check_activities). Exits
@@ -80,6 +81,13 @@ PAGE_LANGUAGES = [
     ("a French browser", "", ["--lang=fr", "--accept-lang=fr"], "es", ("no puede abrirse", "aceleración")),
     ("?lang=en over a Catalan browser", "?lang=en", ["--lang=ca", "--accept-lang=ca"], "en",
      ("cannot open here", "hardware acceleration")),
+]
+
+# The program in the language the address or the browser asks for: the
+# title screen's two buttons, as the OCR reads them.
+PROGRAM_LANGUAGES = [
+    ("?lang=en", "?lang=en", [], ("Continue", "Exit")),
+    ("a Basque browser", "", ["--lang=eu", "--accept-lang=eu"], ("Jarraitu", "Irten")),
 ]
 
 # Sizes of the page the screens must follow: the browser's window shrunk, and
@@ -561,6 +569,17 @@ def main():
         driver = None
 
         check_activities(url, work)
+
+        # The program speaks what the page speaks.
+        for name, address, flags, words in PROGRAM_LANGUAGES:
+            profiles.append(profile_folder())
+            driver = browser(profiles[-1], *flags)
+            driver.get(url + address)
+            if check(wait_open(driver), f"{name}: the program runs"):
+                read = read_text(settled(driver))
+                check(all(word in read for word in words), f"{name}: the title screen says {words} ({read!r})")
+            driver.quit()
+            driver = None
 
         # The page in the language the address asks for, or else the
         # browser's first one that the program speaks.

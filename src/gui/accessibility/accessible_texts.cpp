@@ -344,7 +344,7 @@ public:
             for (const int projectile : {1, 2}) {
                 const CurveAccount& curve = curveOf(projectile);
                 // "Curva azul del proyectil 1, sale de ..."
-                const auto who = [this, projectile](const QString& what) {
+                const auto who = [projectile](const QString& what) {
                     return QCoreApplication::translate("balvento::AccessibleTexts", "Curva %1 del proyectil %2, %3")
                         .arg(feminine(projectile), QString::number(projectile), what);
                 };
