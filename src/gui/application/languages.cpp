@@ -7,6 +7,10 @@
 
 #include "run/words.h"
 
+#ifdef Q_OS_WASM
+#include <emscripten/val.h>
+#endif
+
 namespace balvento {
 
 namespace {
@@ -40,8 +44,13 @@ QString chooseLanguage(const QStringList& preferred)
 
 QStringList preferredLanguages()
 {
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN)
     return QLocale::system().uiLanguages();
+#elif defined(Q_OS_WASM)
+    // The page's language, which the page chose from its address and the
+    // browser's languages (data/web/index.html).
+    const emscripten::val page = emscripten::val::global("document")["documentElement"];
+    return {QString::fromStdString(page["lang"].as<std::string>())};
 #else
     const QString list = qEnvironmentVariable("LANGUAGE");
     if (!list.isEmpty()) return list.split(QLatin1Char(':'), Qt::SkipEmptyParts);

@@ -20,9 +20,10 @@ inline const QStringList kLanguages{QStringLiteral("es"), QStringLiteral("ca"), 
 QString chooseLanguage(const QStringList& preferred);
 
 // The user's languages in order of preference: on Windows the display
-// languages (QLocale::uiLanguages()); elsewhere, the browser included, the
-// first of LANGUAGE (a list joined by ':'), LC_ALL, LC_MESSAGES and LANG
-// that is set, as Qt and gettext read them.
+// languages (QLocale::uiLanguages()); in the browser the page's language,
+// which the page chose from its address and the browser's languages;
+// elsewhere the first of LANGUAGE (a list joined by ':'), LC_ALL, LC_MESSAGES
+// and LANG that is set, as Qt and gettext read them.
 QStringList preferredLanguages();
 
 // The texts of one language: the program's own and Qt's (the scroll bars'
