@@ -293,6 +293,25 @@ def check_licences(folder):
     check(present <= listed, f"every licence in the folder is one this test knows ({sorted(present - listed)})")
 
 
+def button_words(shot):
+    """The title screen's two buttons as the OCR reads them, each alone: the
+    halves of the window's lowest eighth, three times as large, as one line."""
+    box = window_box(shot)
+    if box is None:
+        return ""
+    left, top, right, bottom = box
+    width, band = right - left, bottom - (bottom - top) // 8
+    words = []
+    for x0, x1 in ((left + width // 10, left + width // 2 - width // 10), (left + width // 2 + width // 10,
+                                                                           right - width // 10)):
+        button = shot.crop((x0, band, x1, bottom)).convert("L")
+        with tempfile.NamedTemporaryFile(suffix=".png") as f:
+            button.resize((button.width * 3, button.height * 3), Image.BICUBIC).save(f.name)
+            words.append(subprocess.run(["tesseract", f.name, "-", "--psm", "7"], capture_output=True, text=True,
+                                        check=False).stdout)
+    return " ".join(words)
+
+
 def press(driver, *keys):
     actions = ActionChains(driver)
     for key in keys:
@@ -576,7 +595,9 @@ def main():
             driver = browser(profiles[-1], *flags)
             driver.get(url + address)
             if check(wait_open(driver), f"{name}: the program runs"):
-                read = read_text(settled(driver))
+                shot = settled(driver)
+                shot.save(os.path.join(work, f"title-{address or flags[0]}.png".replace("?", "").replace("=", "-")))
+                read = button_words(shot)
                 check(all(word in read for word in words), f"{name}: the title screen says {words} ({read!r})")
             driver.quit()
             driver = None
