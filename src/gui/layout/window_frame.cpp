@@ -1,9 +1,6 @@
 #include "gui/layout/window_frame.h"
 
-#include <algorithm>
-
 #include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 namespace balvento {
@@ -28,19 +25,6 @@ void setCaptionIconAndCloseBox(QWidget& window)
     window.setWindowIcon(programIcon());
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint);
-}
-
-void centreOnScreen(QWidget& window, QScreen* screen)
-{
-    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    window.setScreen(screen);
-    const QSize outer = window.size().grownBy(kNominalFrame);
-    const QRect area = screen->availableGeometry();
-    // A window larger than the area keeps its caption bar and its left edge
-    // on the screen.
-    window.move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-                area.y() + std::max(0, (area.height() - outer.height()) / 2));
 }
 
 }  // namespace balvento

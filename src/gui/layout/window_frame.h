@@ -4,7 +4,6 @@
 #include <QMargins>
 #include <QSize>
 
-class QScreen;
 class QWidget;
 
 namespace balvento {
@@ -22,10 +21,5 @@ inline constexpr QMargins kNominalFrame{3, 26, 3, 3};
 
 // Caption, icon, and a close box without minimise or maximise buttons.
 void setCaptionIconAndCloseBox(QWidget& window);
-
-// Places the window, decorations included, in the middle of the screen's
-// free area (the primary screen when none is given), its caption bar on the
-// screen.
-void centreOnScreen(QWidget& window, QScreen* screen);
 
 }  // namespace balvento
