@@ -1,7 +1,7 @@
 # What `cmake --install` puts on a machine: the program, its menu entry, its
 # AppStream metainfo, its icon in the hicolor theme, the activity files' MIME
-# type and icon, its man page and the teachers' guide, as Markdown and as HTML
-# with a menu entry of its own.
+# type and icon, its man pages and the teachers' guide in each of its languages,
+# as Markdown and as HTML with a menu entry of its own.
 include(GNUInstallDirs)
 
 # The one desktop id. The desktop entry, the metainfo and the icons are all
@@ -32,6 +32,11 @@ install(FILES "${BALVENTO_MIME_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/mime
 # The guide's activities, which the program's menu "Actividades de la guía"
 # opens: it looks for them in ../share/balvento/actividades from its own folder.
 install(FILES ${BALVENTO_ACTIVITY_FILES} DESTINATION "${CMAKE_INSTALL_DATADIR}/balvento/actividades")
+# The same titled in each other language, each in a folder of its own.
+foreach(_language IN LISTS BALVENTO_LANGUAGES)
+  install(FILES ${BALVENTO_ACTIVITY_FILES_${_language}}
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/balvento/actividades/${_language}")
+endforeach()
 
 set(_balvento_hicolor "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
 install(FILES "${BALVENTO_ICON_SVG}"
@@ -75,27 +80,34 @@ install(FILES "${PROJECT_SOURCE_DIR}/cmake/copyright" "${_balvento_changelog}"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/balvento")
 
 # Debian wants a man page for every program it puts on the path, compressed.
+# The Spanish ones are the default; a translation, data/PAGE.LANG.1, goes
+# where man looks for that language's (man/LANG/man1).
 set(_balvento_manpages)
-foreach(_page IN ITEMS balvento balvento-guia)
-  set(_manpage "${PROJECT_BINARY_DIR}/doc/${_page}.1.gz")
+foreach(_page IN ITEMS balvento balvento-guia balvento.en)
+  string(REGEX REPLACE "\\.([a-z][a-z])$" "" _name "${_page}")
+  set(_folder "${CMAKE_INSTALL_MANDIR}/man1")
+  if(NOT _name STREQUAL _page)
+    string(REGEX REPLACE ".*\\." "" _language "${_page}")
+    set(_folder "${CMAKE_INSTALL_MANDIR}/${_language}/man1")
+  endif()
+  set(_manpage "${PROJECT_BINARY_DIR}/doc/${_page}/${_name}.1.gz")
   add_custom_command(
     OUTPUT "${_manpage}"
-    COMMAND "${CMAKE_COMMAND}" -E make_directory "${PROJECT_BINARY_DIR}/doc"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${PROJECT_BINARY_DIR}/doc/${_page}"
     COMMAND "${BALVENTO_GZIP}" -9 -n -c "${PROJECT_SOURCE_DIR}/data/${_page}.1" > "${_manpage}"
     DEPENDS "${PROJECT_SOURCE_DIR}/data/${_page}.1"
     COMMENT "Compressing the man page ${_page}.1")
   list(APPEND _balvento_manpages "${_manpage}")
+  install(FILES "${_manpage}" DESTINATION "${_folder}")
 endforeach()
 add_custom_target(balvento_manpage ALL DEPENDS ${_balvento_manpages})
-install(FILES ${_balvento_manpages} DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 
 # The teachers' guide with the screenshots it shows, beside the package's
 # other documents, as Markdown and as the HTML page rendered from it. Left
 # uncompressed so that any viewer opens them. The menu entry "Guía docente de
 # Balvento", the man page and doc-base (Debian's catalogue of manuals) send
 # teachers there; doc-base names the package's place, /usr/share/doc/balvento.
-install(FILES "${PROJECT_SOURCE_DIR}/docs/guia-docente.md" "${BALVENTO_GUIDE_HTML}"
-        DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/balvento")
+install(FILES ${BALVENTO_GUIDE_SOURCES} ${BALVENTO_GUIDE_PAGES} DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/balvento")
 install(FILES "${PROJECT_SOURCE_DIR}/data/balvento.doc-base" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc-base"
         RENAME balvento)
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs/screenshots"

@@ -9,8 +9,8 @@ set(CMAKE_CROSSCOMPILING_EMULATOR "${BALVENTO_NODE};--no-experimental-fetch")
 set(BALVENTO_WEB_TEST_LINK_OPTIONS "SHELL:-s NODERAWFS=1" "SHELL:-s EXIT_RUNTIME=1" "SHELL:-s ALLOW_MEMORY_GROWTH=1")
 
 # balvento_web_program(TARGET): TARGET becomes the page's program. It carries
-# among its resources what a desktop has and a browser has not: Qt's Spanish
-# texts, and the Arial-compatible font that Debian's desktops show the title
+# among its resources what a desktop has and a browser has not: Qt's own
+# texts (cmake/Translations.cmake), and the Arial-compatible font that Debian's desktops show the title
 # screen's captions in (the default font, DejaVu Sans, comes with Qt).
 function(balvento_web_program target)
   find_file(BALVENTO_LIBERATION_SANS LiberationSans-Regular.ttf PATHS /usr/share/fonts/truetype/liberation2
@@ -19,12 +19,10 @@ function(balvento_web_program target)
     PREFIX /balvento/fonts
     BASE /usr/share/fonts/truetype/liberation2
     FILES "${BALVENTO_LIBERATION_SANS}")
-  find_file(BALVENTO_QTBASE_ES qtbase_es.qm PATHS /usr/share/qt6/translations NO_DEFAULT_PATH
-            NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-  qt_add_resources(${target} balvento_qt_spanish
+  qt_add_resources(${target} balvento_qt_texts
     PREFIX /balvento/translations
     BASE /usr/share/qt6/translations
-    FILES "${BALVENTO_QTBASE_ES}")
+    FILES ${BALVENTO_QTBASE_QM})
   # A slider's context menu runs its own event loop (QMenu::exec), which a
   # page's single thread can only do through emscripten's Asyncify: without
   # it a right click on a slider stops the program.

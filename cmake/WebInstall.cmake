@@ -15,6 +15,10 @@ endif()
 # The guide's activities as files to download and open elsewhere; the
 # program carries its own copies (balvento_activities_beside).
 install(FILES ${BALVENTO_ACTIVITY_FILES} DESTINATION actividades)
+# The same titled in each other language, each in a folder of its own.
+foreach(_language IN LISTS BALVENTO_LANGUAGES)
+  install(FILES ${BALVENTO_ACTIVITY_FILES_${_language}} DESTINATION actividades/${_language})
+endforeach()
 
 # The program's licence, and Debian's copyright files of what is built in:
 # Qt (with the DejaVu fonts it brings), emscripten's run-time, Liberation

@@ -1,6 +1,6 @@
 # What `cmake --install` puts in the folder Balvento runs from on Windows, and
 # how the installer and the zip carry that folder: the program, the Qt DLLs and
-# plugins it loads, the MinGW run-time, Qt's Spanish texts and the licences.
+# plugins it loads, the MinGW run-time, Qt's translated texts and the licences.
 # The program finds everything next to itself, so the folder runs from
 # wherever it is unpacked.
 
@@ -15,15 +15,17 @@ if(TARGET balvento)
   install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
   install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 
-  # Debian's Spanish translation of Qt's own texts, of the same Qt version.
-  find_file(BALVENTO_QTBASE_ES qtbase_es.qm PATHS /usr/share/qt6/translations NO_DEFAULT_PATH
-            NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-  install(FILES "${BALVENTO_QTBASE_ES}" DESTINATION .)
+  # Debian's translations of Qt's own texts (cmake/Translations.cmake).
+  install(FILES ${BALVENTO_QTBASE_QM} DESTINATION .)
 endif()
 
 # The guide's activities, which the program's menu "Actividades de la guía"
 # opens, in a folder beside the program, where it looks for them.
 install(FILES ${BALVENTO_ACTIVITY_FILES} DESTINATION actividades)
+# The same titled in each other language, each in a folder of its own.
+foreach(_language IN LISTS BALVENTO_LANGUAGES)
+  install(FILES ${BALVENTO_ACTIVITY_FILES_${_language}} DESTINATION actividades/${_language})
+endforeach()
 
 # The activity files' icon, which the installer's association of .balvento names.
 set(CPACK_BALVENTO_FILE_TYPE_ICON "actividad.ico")
@@ -39,7 +41,7 @@ endforeach()
 # The teachers' guide, as the HTML page rendered at build time, with the
 # screenshots it shows; the Start menu opens it.
 set(CPACK_BALVENTO_GUIDE "guia-docente.html")
-install(FILES "${BALVENTO_GUIDE_HTML}" DESTINATION .)
+install(FILES ${BALVENTO_GUIDE_PAGES} DESTINATION .)
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs/screenshots" DESTINATION . FILES_MATCHING PATTERN "*.png")
 
 # The installer (NSIS) and the zip, both balvento-<version>-win64. The

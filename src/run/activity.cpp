@@ -2,10 +2,24 @@
 
 #include <algorithm>
 #include <charconv>
+#include <initializer_list>
 #include <map>
+
+#include "run/words.h"
+
+// Marks a sentence pattern for the translation tools (run/words.h).
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, text) text
+#endif
 
 namespace balvento::activity {
 namespace {
+
+// A sentence in the program's language, its places filled.
+std::string say(const char* pattern, std::initializer_list<std::string_view> values = {})
+{
+    return words::say("activity", pattern, values);
+}
 
 constexpr std::string_view kTitleKey = "titulo";
 constexpr std::string_view kStepWord = "paso";
@@ -28,10 +42,10 @@ bool isControl(unsigned char byte) noexcept
 // A value as a message quotes it: cut, without splitting a character.
 std::string quoted(std::string_view text)
 {
-    if (text.size() <= kQuotedBytes) return "«" + std::string(text) + "»";
+    if (text.size() <= kQuotedBytes) return say(QT_TRANSLATE_NOOP("activity", "«%1»"), {text});
     std::size_t cut = kQuotedBytes;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0U) == 0x80U) --cut;
-    return "«" + std::string(text.substr(0, cut)) + "…»";
+    return say(QT_TRANSLATE_NOOP("activity", "«%1…»"), {text.substr(0, cut)});
 }
 
 // How far a mistyped key is from a known one: a change of case, or a digit
@@ -85,15 +99,12 @@ std::vector<std::string> nearestKeys(std::string_view typed)
     return nearest;
 }
 
-// "a", "a o b", "a, b o c".
-std::string alternatives(const std::vector<std::string>& words, std::string_view last)
+// "a", "a o b", "a, b o c": the last two joined by the pattern.
+std::string alternatives(const std::vector<std::string>& keys, const char* lastTwo)
 {
-    std::string text;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0) text += i + 1 == words.size() ? std::string(" ") + std::string(last) + " " : ", ";
-        text += words[i];
-    }
-    return text;
+    std::string head;
+    for (std::size_t i = 0; i + 1 < keys.size(); ++i) head += (i > 0 ? ", " : "") + keys[i];
+    return keys.size() < 2 ? keys.front() : say(lastTwo, {head, keys.back()});
 }
 
 enum class Source { File, Link };
@@ -108,8 +119,9 @@ public:
         if (!haveSteps_) {
             haveSteps_ = true;
             for (const auto& [key, at] : header_) {
-                fault(at, key + " está antes del primer " + stepExample()
-                              + "; en una actividad con pasos, cada deslizador va dentro de un paso.");
+                fault(at, say(QT_TRANSLATE_NOOP("activity", "%1 está antes del primer %2; en una actividad con pasos, "
+                                                            "cada deslizador va dentro de un paso."),
+                              {key, stepExample()}));
             }
             activity_.steps.clear();
         }
@@ -121,17 +133,21 @@ public:
     void setting(int line, std::string_view key, std::string_view rawValue)
     {
         if (key.empty()) {
-            fault(line, "falta el nombre del deslizador antes del signo «=».");
+            fault(line, say(QT_TRANSLATE_NOOP("activity", "falta el nombre del deslizador antes del signo «=».")));
             return;
         }
         if (key == kTitleKey) {
             recognised_ = true;
             if (haveSteps_) {
-                fault(line, "el título de la actividad va antes del primer " + stepExample() + "; el de un paso va "
-                                + (source_ == Source::File ? "en su propia línea, " : "en la parte que lo abre, ")
-                                + titledStepExample() + ".");
+                fault(line, say(source_ == Source::File
+                                    ? QT_TRANSLATE_NOOP("activity", "el título de la actividad va antes del primer %1; "
+                                                                    "el de un paso va en su propia línea, %2.")
+                                    : QT_TRANSLATE_NOOP("activity", "el título de la actividad va antes del primer %1; "
+                                                                    "el de un paso va en la parte que lo abre, %2."),
+                                {stepExample(), titledStepExample()}));
             } else if (titleLine_ != 0) {
-                fault(line, "la actividad ya tiene título, en " + place(titleLine_) + ".");
+                fault(line,
+                      say(QT_TRANSLATE_NOOP("activity", "la actividad ya tiene título, %1."), {place(titleLine_)}));
             } else {
                 titleLine_ = line;
                 activity_.title = cleanTitle(rawValue);
@@ -149,8 +165,9 @@ public:
         const std::string_view value = trimmed(rawValue);
         const auto earlier = set_.find(name);
         if (earlier != set_.end()) {
-            fault(line, name + " ya tiene valor " + (haveSteps_ ? "en este paso" : "en esta actividad") + ", en "
-                            + place(earlier->second) + ".");
+            fault(line, say(haveSteps_ ? QT_TRANSLATE_NOOP("activity", "%1 ya tiene valor en este paso, %2.")
+                                       : QT_TRANSLATE_NOOP("activity", "%1 ya tiene valor en esta actividad, %2."),
+                            {name, place(earlier->second)}));
             return;
         }
         set_[name] = line;
@@ -165,27 +182,32 @@ public:
 
     void malformed(int line, std::string_view text)
     {
-        fault(line, quoted(text) + " no es de la forma "
-                        + (source_ == Source::File ? "«clave = valor»" : "«clave=valor»") + ", como " + settingExample()
-                        + ".");
+        fault(line, say(source_ == Source::File
+                            ? QT_TRANSLATE_NOOP("activity", "%1 no es de la forma «clave = valor», como %2.")
+                            : QT_TRANSLATE_NOOP("activity", "%1 no es de la forma «clave=valor», como %2."),
+                        {quoted(text), settingExample()}));
     }
 
     void badStepLine(int line, std::string_view text)
     {
         recognised_ = true;
-        fault(line, quoted(text) + " no abre un paso; un paso empieza con " + stepExample() + " o "
-                        + titledStepExample() + ".");
+        fault(line, say(QT_TRANSLATE_NOOP("activity", "%1 no abre un paso; un paso empieza con %2 o %3."),
+                        {quoted(text), stepExample(), titledStepExample()}));
     }
 
     void notUtf8(int line)
     {
-        fault(line, source_ == Source::File ? "el texto no está en UTF-8; guarde el archivo con la codificación UTF-8."
-                                            : "el texto no está en UTF-8.");
+        fault(line, say(source_ == Source::File ? QT_TRANSLATE_NOOP(
+                            "activity", "el texto no está en UTF-8; guarde el archivo con la codificación UTF-8.")
+                                                : QT_TRANSLATE_NOOP("activity", "el texto no está en UTF-8.")));
     }
 
     void badEscape(int line, std::string_view escape)
     {
-        fault(line, quoted(escape) + " no es un carácter codificado válido: tras «%» van dos cifras hexadecimales.");
+        fault(line,
+              say(QT_TRANSLATE_NOOP("activity",
+                                    "%1 no es un carácter codificado válido: tras «%» van dos cifras hexadecimales."),
+                  {quoted(escape)}));
     }
 
     // A fault of the whole text: the only one given.
@@ -194,69 +216,86 @@ public:
     Reading finish()
     {
         if (!sliderSet_ && (faults_.empty() || !recognised_)) {
-            return wholeFault(source_ == Source::File
-                                  ? "El archivo no es una actividad de Balvento: ninguna línea da valor a un "
-                                    "deslizador (como «Vo1 = 40»)."
-                                  : "El enlace no trae una actividad de Balvento: no da valor a ningún "
-                                    "deslizador (como «Vo1=40»).");
+            return wholeFault(
+                say(source_ == Source::File
+                        ? QT_TRANSLATE_NOOP("activity", "El archivo no es una actividad de Balvento: ninguna "
+                                                        "línea da valor a un deslizador (como «Vo1 = 40»).")
+                        : QT_TRANSLATE_NOOP("activity", "El enlace no trae una actividad de Balvento: no da "
+                                                        "valor a ningún deslizador (como «Vo1=40»).")));
         }
         if (faults_.empty()) return Reading{std::move(activity_), {}};
         if (faults_.size() > kMaxListedFaults) {
             const std::size_t more = faults_.size() - kMaxListedFaults;
             faults_.resize(kMaxListedFaults);
             faults_.push_back(
-                Fault{0, more == 1 ? std::string("Y un error más.") : "Y " + std::to_string(more) + " errores más."});
+                Fault{0, more == 1 ? say(QT_TRANSLATE_NOOP("activity", "Y un error más."))
+                                   : say(QT_TRANSLATE_NOOP("activity", "Y %1 errores más."), {std::to_string(more)})});
         }
         return Reading{std::nullopt, std::move(faults_)};
     }
 
 private:
+    // Where an earlier line is, as a sentence says it: "en la línea 2".
     std::string place(int line) const
     {
-        return (source_ == Source::File ? "la línea " : "la parte ") + std::to_string(line);
+        return say(source_ == Source::File ? QT_TRANSLATE_NOOP("activity", "en la línea %1")
+                                           : QT_TRANSLATE_NOOP("activity", "en la parte %1"),
+                   {std::to_string(line)});
     }
 
-    std::string stepExample() const { return source_ == Source::File ? "«[paso]»" : "«paso»"; }
+    std::string stepExample() const
+    {
+        return say(source_ == Source::File ? QT_TRANSLATE_NOOP("activity", "«[paso]»")
+                                           : QT_TRANSLATE_NOOP("activity", "«paso»"));
+    }
     std::string titledStepExample() const
     {
-        return source_ == Source::File ? "«[paso Título del paso]»" : "«paso=Título del paso»";
+        return say(source_ == Source::File ? QT_TRANSLATE_NOOP("activity", "«[paso Título del paso]»")
+                                           : QT_TRANSLATE_NOOP("activity", "«paso=Título del paso»"));
     }
-    std::string settingExample() const { return source_ == Source::File ? "«Vo1 = 40»" : "«Vo1=40»"; }
+    std::string settingExample() const
+    {
+        return say(source_ == Source::File ? QT_TRANSLATE_NOOP("activity", "«Vo1 = 40»")
+                                           : QT_TRANSLATE_NOOP("activity", "«Vo1=40»"));
+    }
 
     void fault(int line, const std::string& what)
     {
-        const std::string where =
-            source_ == Source::File ? "Línea " + std::to_string(line) : "Parte " + std::to_string(line) + " del enlace";
-        faults_.push_back(Fault{line, where + ": " + what});
+        faults_.push_back(
+            Fault{line, say(source_ == Source::File ? QT_TRANSLATE_NOOP("activity", "Línea %1: %2")
+                                                    : QT_TRANSLATE_NOOP("activity", "Parte %1 del enlace: %2"),
+                            {std::to_string(line), what})});
     }
 
     void unknownKey(int line, std::string_view key)
     {
         const std::vector<std::string> nearest = nearestKeys(key);
         if (!nearest.empty()) recognised_ = true;
-        std::string text = quoted(key) + " no es el nombre de ningún deslizador. ";
         if (nearest.empty()) {
             std::vector<std::string> all = sliderKeys();
             all.emplace_back(kTitleKey);
-            text += "Los nombres son " + alternatives(all, "y") + ".";
+            fault(line,
+                  say(QT_TRANSLATE_NOOP("activity", "%1 no es el nombre de ningún deslizador. Los nombres son %2."),
+                      {quoted(key), alternatives(all, QT_TRANSLATE_NOOP("activity", "%1 y %2"))}));
         } else {
-            text += "¿" + alternatives(nearest, "o") + "?";
+            fault(line, say(QT_TRANSLATE_NOOP("activity", "%1 no es el nombre de ningún deslizador. ¿%2?"),
+                            {quoted(key), alternatives(nearest, QT_TRANSLATE_NOOP("activity", "%1 o %2"))}));
         }
-        fault(line, text);
     }
 
     std::optional<int> integer(int line, std::size_t slider, std::string_view value)
     {
         const std::string& key = sliderKeys().at(slider);
         if (value.empty()) {
-            fault(line, key + " no tiene valor; ha de ser un número entero.");
+            fault(line, say(QT_TRANSLATE_NOOP("activity", "%1 no tiene valor; ha de ser un número entero."), {key}));
             return std::nullopt;
         }
         std::string_view digits = value;
         const bool negative = digits.front() == '-';
         if (negative || digits.front() == '+') digits.remove_prefix(1);
         if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-            fault(line, "el valor de " + key + ", " + quoted(value) + ", no es un número entero.");
+            fault(line, say(QT_TRANSLATE_NOOP("activity", "el valor de %1, %2, no es un número entero."),
+                            {key, quoted(value)}));
             return std::nullopt;
         }
         long long number = 0;
@@ -264,8 +303,8 @@ private:
         if (negative) number = -number;
         const SliderRange& range = kSliders.at(slider).range;
         if (huge || number < range.minimum || number > range.maximum) {
-            fault(line, key + " va de " + std::to_string(range.minimum) + " a " + std::to_string(range.maximum)
-                            + "; no puede valer " + quoted(value) + ".");
+            fault(line, say(QT_TRANSLATE_NOOP("activity", "%1 va de %2 a %3; no puede valer %4."),
+                            {key, std::to_string(range.minimum), std::to_string(range.maximum), quoted(value)}));
             return std::nullopt;
         }
         return static_cast<int>(number);
@@ -446,28 +485,33 @@ bool tooLarge(std::uintmax_t bytes) noexcept
 
 std::string tooLargeMessage()
 {
-    return "El archivo ocupa más de 64 KiB, demasiado para ser una actividad de Balvento.";
+    return say(
+        QT_TRANSLATE_NOOP("activity", "El archivo ocupa más de 64 KiB, demasiado para ser una actividad de Balvento."));
 }
 
 std::string readFailureMessage(ReadFailure failure)
 {
     switch (failure) {
     case ReadFailure::Vanished:
-        return "El archivo ya no existe: puede que se haya movido o borrado.";
+        return say(QT_TRANSLATE_NOOP("activity", "El archivo ya no existe: puede que se haya movido o borrado."));
     case ReadFailure::Unreadable:
         break;
     }
-    return "No se ha podido leer el archivo: no hay permiso para leerlo o el disco ha fallado.";
+    return say(QT_TRANSLATE_NOOP("activity",
+                                 "No se ha podido leer el archivo: no hay permiso para leerlo o el disco ha fallado."));
 }
 
 std::string faultHeading(std::string_view fileName)
 {
-    return "No se ha abierto la actividad «" + std::string(fileName) + "»; los deslizadores siguen como estaban.";
+    return say(
+        QT_TRANSLATE_NOOP("activity", "No se ha abierto la actividad «%1»; los deslizadores siguen como estaban."),
+        {fileName});
 }
 
 std::string linkFaultHeading()
 {
-    return "El enlace no trae una actividad válida; los deslizadores siguen como estaban.";
+    return say(
+        QT_TRANSLATE_NOOP("activity", "El enlace no trae una actividad válida; los deslizadores siguen como estaban."));
 }
 
 std::string cleanTitle(std::string_view title)
@@ -486,7 +530,8 @@ Reading parseFile(std::string_view text)
     if (std::any_of(text.begin(), text.end(), [](char c) {
             return isControl(static_cast<unsigned char>(c)) && c != '\t' && c != '\n' && c != '\r';
         })) {
-        return reader.wholeFault("El archivo no es una actividad de Balvento: no es un texto, sino datos binarios.");
+        return reader.wholeFault(say(QT_TRANSLATE_NOOP(
+            "activity", "El archivo no es una actividad de Balvento: no es un texto, sino datos binarios.")));
     }
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
@@ -510,7 +555,8 @@ Reading parseLink(std::string_view fragment)
     Reader reader(Source::Link);
     if (!fragment.empty() && fragment.front() == '#') fragment.remove_prefix(1);
     if (tooLarge(fragment.size())) {
-        return reader.wholeFault("El enlace es demasiado largo para ser una actividad de Balvento: pasa de 64 KiB.");
+        return reader.wholeFault(say(QT_TRANSLATE_NOOP(
+            "activity", "El enlace es demasiado largo para ser una actividad de Balvento: pasa de 64 KiB.")));
     }
     for (int number = 1;; ++number) {
         const std::size_t end = fragment.find('&');

@@ -5,6 +5,11 @@
 
 #include "run/run.h"
 
+// Marks the words for the translation tools (run/words.h); the same as Qt's.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
 // The readout block's eight value labels, each written once: which projectile
 // and which quantity it shows, its object name and its place; and the quantities
 // themselves, by the caption of their row and in words. The screen, the run,
@@ -17,15 +22,15 @@ enum class ReadoutRow { X, Y, V, O };
 struct ReadoutQuantity {
     ReadoutRow row;
     const char* caption;  // the row's caption on the screen
-    const char* words;    // what it is, in Spanish, as a screen reader says it
-    const char* unit;     // the unit the teachers' guide gives it, or ""
+    const char* words;    // what it is, in Spanish, as a screen reader says it ("readout" context)
+    const char* unit;     // the unit the teachers' guide gives it, or "" (the same)
 };
 
 inline constexpr std::array<ReadoutQuantity, 4> kReadoutQuantities{{
-    {ReadoutRow::X, "X", "posición horizontal", ""},
-    {ReadoutRow::Y, "Y", "altura", ""},
-    {ReadoutRow::V, "V", "rapidez", ""},
-    {ReadoutRow::O, "O", "dirección", "grados"},
+    {ReadoutRow::X, "X", QT_TRANSLATE_NOOP("readout", "posición horizontal"), ""},
+    {ReadoutRow::Y, "Y", QT_TRANSLATE_NOOP("readout", "altura"), ""},
+    {ReadoutRow::V, "V", QT_TRANSLATE_NOOP("readout", "rapidez"), ""},
+    {ReadoutRow::O, "O", QT_TRANSLATE_NOOP("readout", "dirección"), QT_TRANSLATE_NOOP("readout", "grados")},
 }};
 
 struct ReadoutCell {

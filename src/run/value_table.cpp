@@ -8,6 +8,7 @@
 #include "model/linear_drag.h"
 #include "plot/number_text.h"
 #include "run/readout_cells.h"
+#include "run/words.h"
 
 namespace balvento {
 namespace {
@@ -75,22 +76,22 @@ const char* quantitySymbol(TableQuantity quantity) noexcept
     case TableQuantity::Event:
         break;
     }
-    return "suceso";
+    return QT_TRANSLATE_NOOP("valueTable", "suceso");
 }
 
 const char* quantityWords(TableQuantity quantity) noexcept
 {
     switch (quantity) {
     case TableQuantity::Time:
-        return "instante";
+        return QT_TRANSLATE_NOOP("readout", "instante");
     case TableQuantity::X:
         return quantityOf(ReadoutRow::X).words;
     case TableQuantity::Y:
         return quantityOf(ReadoutRow::Y).words;
     case TableQuantity::Vx:
-        return "velocidad horizontal";
+        return QT_TRANSLATE_NOOP("readout", "velocidad horizontal");
     case TableQuantity::Vy:
-        return "velocidad vertical";
+        return QT_TRANSLATE_NOOP("readout", "velocidad vertical");
     case TableQuantity::V:
         return quantityOf(ReadoutRow::V).words;
     case TableQuantity::O:
@@ -98,7 +99,7 @@ const char* quantityWords(TableQuantity quantity) noexcept
     case TableQuantity::Event:
         break;
     }
-    return "suceso";
+    return QT_TRANSLATE_NOOP("readout", "suceso");
 }
 
 double valueOf(const ShownState& shown, TableQuantity quantity) noexcept
@@ -210,21 +211,24 @@ ValueTableResult valueTableOf(const RunInputs& inputs, int intervalTenths)
 
 std::string columnSymbol(const TableColumn& column)
 {
-    std::string symbol = quantitySymbol(column.quantity);
+    std::string symbol = column.quantity == TableQuantity::Event
+                             ? words::say("valueTable", quantitySymbol(column.quantity))
+                             : quantitySymbol(column.quantity);
     if (column.projectile != 0) symbol += std::to_string(column.projectile);
     return symbol;
 }
 
 std::string columnName(const TableColumn& column)
 {
-    std::string name = quantityWords(column.quantity);
-    if (column.projectile != 0) name += " del proyectil " + std::to_string(column.projectile);
-    return name;
+    const std::string name = words::say("readout", quantityWords(column.quantity));
+    if (column.projectile == 0) return name;
+    return words::say("valueTable", QT_TRANSLATE_NOOP("valueTable", "%1 del proyectil %2"),
+                      {name, std::to_string(column.projectile)});
 }
 
 std::string columnUnit(const TableColumn& column)
 {
-    return column.quantity == TableQuantity::O ? quantityOf(ReadoutRow::O).unit : "";
+    return column.quantity == TableQuantity::O ? words::say("readout", quantityOf(ReadoutRow::O).unit) : "";
 }
 
 std::string eventText(const RowEvent& event)
@@ -232,15 +236,16 @@ std::string eventText(const RowEvent& event)
     const std::string projectile = std::to_string(event.projectile);
     switch (event.kind) {
     case TableEvent::Launch:
-        return "lanzamiento " + projectile;
+        return words::say("valueTable", QT_TRANSLATE_NOOP("valueTable", "lanzamiento %1"), {projectile});
     case TableEvent::Highest:
-        return "altura máxima " + projectile;
+        return words::say("valueTable", QT_TRANSLATE_NOOP("valueTable", "altura máxima %1"), {projectile});
     case TableEvent::BackToLaunchHeight:
-        return "vuelve a la altura de lanzamiento " + projectile;
+        return words::say("valueTable", QT_TRANSLATE_NOOP("valueTable", "vuelve a la altura de lanzamiento %1"),
+                          {projectile});
     case TableEvent::End:
         break;
     }
-    return "final";
+    return words::say("valueTable", QT_TRANSLATE_NOOP("valueTable", "final"));
 }
 
 TextGrid tableTexts(const ValueTable& table, std::string_view decimalSeparator)

@@ -49,11 +49,22 @@ const std::vector<Activity>& activities()
     return all;
 }
 
-const std::string& guideText()
+// The guide in one of its languages.
+const std::string& guideText(std::string_view language = kGuideLanguages.front())
 {
-    static const std::string text = contentsOf(kDocs + "/guia-docente.md");
-    return text;
+    static std::map<std::string, std::string, std::less<>> texts;
+    auto found = texts.find(language);
+    if (found == texts.end()) {
+        found = texts.emplace(std::string(language), contentsOf(kDocs + "/" + guideFileOf(language))).first;
+    }
+    return found->second;
 }
+
+// The tests of the guide's text run in each of its languages.
+class GuideIn : public ::testing::TestWithParam<std::string_view> {
+protected:
+    const std::string& guide() const { return guideText(GetParam()); }
+};
 
 constexpr std::array<ReadoutLabel, 4> kFirstLabels{ReadoutLabel::Label27, ReadoutLabel::Label28, ReadoutLabel::Label29,
                                                    ReadoutLabel::Label30};
@@ -121,10 +132,10 @@ INSTANTIATE_TEST_SUITE_P(Activities, GuideActivity, ::testing::ValuesIn(activiti
     return name;
 });
 
-TEST(GuideTables, AreTheOnesTheActivitiesAndSlidersWrite)
+TEST_P(GuideIn, TablesAreTheOnesTheActivitiesAndSlidersWrite)
 {
-    const std::map<std::string, std::string> expected = tablesFor(activities());
-    const std::map<std::string, std::string> found = tablesIn(guideText());
+    const std::map<std::string, std::string> expected = tablesFor(activities(), GetParam());
+    const std::map<std::string, std::string> found = tablesIn(guide());
     for (const auto& [key, text] : expected) {
         const auto in = found.find(key);
         ASSERT_NE(in, found.end()) << "the guide has no table " << key;
@@ -134,11 +145,11 @@ TEST(GuideTables, AreTheOnesTheActivitiesAndSlidersWrite)
     for (const auto& [key, text] : found) EXPECT_EQ(expected.count(key), 1u) << "nothing writes the table " << key;
 }
 
-// Decimal numbers as the program writes them under Spanish, and as the guide
-// quotes them.
-std::set<std::string> numbersIn(const std::string& text)
+// Decimal numbers as the program writes them under the language, and as the
+// guide quotes them.
+std::set<std::string> numbersIn(const std::string& text, char separator)
 {
-    static const std::regex number(R"(-?\d+,\d+)");
+    const std::regex number(separator == ',' ? R"(-?\d+,\d+)" : R"(-?\d+\.\d+)");
     std::set<std::string> found;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it) {
         found.insert(it->str());
@@ -146,43 +157,57 @@ std::set<std::string> numbersIn(const std::string& text)
     return found;
 }
 
-TEST(GuideText, QuotesOnlyNumbersItsTablesShow)
+TEST_P(GuideIn, QuotesOnlyNumbersItsTablesShow)
 {
-    std::string prose = guideText();
+    const char separator = decimalSeparatorOf(GetParam());
+    std::string prose = guide();
     std::set<std::string> shown;
-    for (const auto& [key, text] : tablesIn(guideText())) {
-        const std::set<std::string> numbers = numbersIn(text);
+    for (const auto& [key, text] : tablesIn(guide())) {
+        const std::set<std::string> numbers = numbersIn(text, separator);
         shown.insert(numbers.begin(), numbers.end());
         prose.erase(prose.find(text), text.size());
     }
     // The model's own constants: gravity and the value that stands for pi.
-    shown.insert({"9,8", "3,1416"});
-    for (const std::string& number : numbersIn(prose)) {
+    shown.insert({std::string("9") + separator + "8", std::string("3") + separator + "1416"});
+    for (const std::string& number : numbersIn(prose, separator)) {
         EXPECT_EQ(shown.count(number), 1u) << "the guide quotes " << number << ", which no table shows";
     }
 }
 
-TEST(GuideText, WritesEveryDecimalNumberWithAComma)
+// Every decimal number with the language's separator, never the other.
+TEST_P(GuideIn, WritesEveryDecimalNumberWithItsLanguagesSeparator)
 {
-    static const std::regex withPoint(R"(\d\.\d)");
+    const std::regex other(decimalSeparatorOf(GetParam()) == ',' ? R"(\d\.\d)" : R"(\d,\d)");
     std::smatch found;
-    EXPECT_FALSE(std::regex_search(guideText(), found, withPoint)) << "the guide writes " << found.str();
+    EXPECT_FALSE(std::regex_search(guide(), found, other)) << "the guide writes " << found.str();
 }
 
 // Each activity's heading, the last one above its table, is "Actividad N:"
-// and the activity's title, N counting the activities in their order.
-TEST(GuideText, HeadsEachActivityWithItsNumberAndTitle)
+// (in the guide's language) and the activity's title, N counting the
+// activities in their order.
+TEST_P(GuideIn, HeadsEachActivityWithItsNumberAndTitle)
 {
     for (std::size_t i = 0; i < activities().size(); ++i) {
         const Activity& activity = activities()[i];
-        const std::size_t table = guideText().find("<!-- tabla: actividad " + activity.name + " -->");
+        const std::size_t table = guide().find("<!-- tabla: actividad " + activity.name + " -->");
         ASSERT_NE(table, std::string::npos) << activity.name;
-        const std::size_t heading = guideText().rfind("\n### ", table);
+        const std::size_t heading = guide().rfind("\n### ", table);
         ASSERT_NE(heading, std::string::npos) << activity.name;
-        const std::size_t end = guideText().find('\n', heading + 1);
-        EXPECT_EQ(guideText().substr(heading + 5, end - heading - 5),
-                  "Actividad " + std::to_string(i + 1) + ": " + activity.title);
+        const std::size_t end = guide().find('\n', heading + 1);
+        EXPECT_EQ(guide().substr(heading + 5, end - heading - 5), headingOf(i + 1, activity, GetParam()));
     }
+}
+
+// The headings as the guide's readers see them, against what the activities
+// file says on its own.
+TEST(GuideText, HeadingsReadAsWrittenInEachLanguage)
+{
+    const Activity& first = activities().front();
+    EXPECT_EQ(headingOf(1, first, "es"), "Actividad 1: el mismo disparo a distintos ángulos");
+    EXPECT_EQ(headingOf(1, first, "ca"), "Activitat 1: el mateix tret amb angles diferents");
+    EXPECT_EQ(headingOf(1, first, "eu"), "1. jarduera: jaurtiketa bera angelu desberdinetan");
+    EXPECT_EQ(headingOf(1, first, "gl"), "Actividade 1: o mesmo disparo con distintos ángulos");
+    EXPECT_EQ(headingOf(1, first, "en"), "Activity 1: the same shot at different angles");
 }
 
 // The files the program opens: each activity with every step, titled as the
@@ -208,15 +233,54 @@ TEST(GuideActivityFiles, AreTheGuidesActivities)
     }
 }
 
-// The text of the first code block after `after` in `text`.
+// The same files in each other language, in a folder of its own, titled as
+// that language's guide heads the activity and names its steps.
+void activityFilesIn(std::string_view language)
+{
+    for (std::size_t i = 0; i < activities().size(); ++i) {
+        const Activity& activity = activities()[i];
+        const std::string path = std::string(BALVENTO_ACTIVITY_DIR) + "/" + std::string(language) + "/actividad-"
+                                 + std::to_string(i + 1) + "-" + activity.name + ".balvento";
+        SCOPED_TRACE(path);
+        const balvento::activity::Reading reading = balvento::activity::parseFile(contentsOf(path));
+        ASSERT_TRUE(reading.ok());
+        EXPECT_EQ(reading.activity->title, headingOf(i + 1, activity, language));
+        ASSERT_EQ(reading.activity->steps.size(), activity.steps.size());
+        for (std::size_t k = 0; k < activity.steps.size(); ++k) {
+            EXPECT_EQ(reading.activity->steps[k].title, activity.steps[k].titles.find(language)->second);
+            EXPECT_EQ(reading.activity->steps[k].sliders, activity.steps[k].sliders);
+        }
+    }
+}
+
+TEST(GuideActivityFiles, AreTitledInEachLanguage)
+{
+    for (const std::string_view language : kGuideLanguages) {
+        if (language == kGuideLanguages.front()) continue;  // the files of the folder itself, above
+        activityFilesIn(language);
+    }
+}
+
+// The texts of the code blocks after `after` in `text`, in order.
+std::vector<std::string> codeBlocksAfter(const std::string& text, const std::string& after)
+{
+    std::vector<std::string> blocks;
+    std::size_t at = text.find(after);
+    while (at != std::string::npos) {
+        const std::size_t open = text.find("```\n", at);
+        if (open == std::string::npos) break;
+        const std::size_t close = text.find("\n```", open + 4);
+        if (close == std::string::npos) break;
+        blocks.push_back(text.substr(open + 4, close + 1 - open - 4));
+        at = close + 4;
+    }
+    return blocks;
+}
+
 std::string codeBlockAfter(const std::string& text, const std::string& after)
 {
-    const std::size_t at = text.find(after);
-    if (at == std::string::npos) return {};
-    const std::size_t open = text.find("```\n", at);
-    const std::size_t close = text.find("\n```", open + 4);
-    if (open == std::string::npos || close == std::string::npos) return {};
-    return text.substr(open + 4, close + 1 - open - 4);
+    const std::vector<std::string> blocks = codeBlocksAfter(text, after);
+    return blocks.empty() ? std::string() : blocks.front();
 }
 
 std::vector<SliderValues> slidersOf(const balvento::activity::Reading& reading)
@@ -229,31 +293,39 @@ std::vector<SliderValues> slidersOf(const balvento::activity::Reading& reading)
 }
 
 // The format's examples, in the guide and the README, read as the steps of
-// activity 1 they say they are.
-TEST(GuideText, ExamplesOfTheFormatAreTheFirstActivitysSteps)
+// activity 1 they say they are: in the guide, the first code block of its
+// section 7 is a file of the first two steps, and the one after it a link to
+// the first.
+TEST_P(GuideIn, ExamplesOfTheFormatAreTheFirstActivitysSteps)
 {
     const std::vector<Step>& steps = activities().at(0).steps;
-    const std::string file = codeBlockAfter(guideText(), "Por ejemplo, los dos primeros pasos de la actividad 1");
+    const std::vector<std::string> blocks = codeBlocksAfter(guide(), "\n## 7. ");
+    ASSERT_GE(blocks.size(), 2u);
+    const std::string& file = blocks[0];
     EXPECT_EQ(slidersOf(balvento::activity::parseFile(file)),
               (std::vector<SliderValues>{steps.at(0).sliders, steps.at(1).sliders}))
         << file;
-    const std::string link = codeBlockAfter(guideText(), "Por ejemplo, el primer\npaso de la actividad 1");
+    const std::string& link = blocks[1];
     ASSERT_NE(link.find('#'), std::string::npos) << link;
     EXPECT_EQ(slidersOf(balvento::activity::parseLink(link.substr(link.find('#'), link.size() - link.find('#') - 1))),
               std::vector<SliderValues>{steps.at(0).sliders})
         << link;
+}
+
+TEST(GuideText, ReadmesExampleOfTheFormatIsTheFirstActivitysFirstStep)
+{
+    const std::vector<Step>& steps = activities().at(0).steps;
     const std::string readme = contentsOf(kDocs + "/../README.md");
     const std::string readmeExample = codeBlockAfter(readme, "cada paso de una actividad de varios:");
     EXPECT_EQ(slidersOf(balvento::activity::parseFile(readmeExample)), std::vector<SliderValues>{steps.at(0).sliders})
         << readmeExample;
 }
 
-TEST(GuideText, ShowsOnlyScreenshotsThatExist)
+TEST_P(GuideIn, ShowsOnlyScreenshotsThatExist)
 {
     static const std::regex image(R"(\]\((screenshots/[^)]+)\))");
     std::set<std::string> files;
-    for (auto it = std::sregex_iterator(guideText().begin(), guideText().end(), image); it != std::sregex_iterator();
-         ++it) {
+    for (auto it = std::sregex_iterator(guide().begin(), guide().end(), image); it != std::sregex_iterator(); ++it) {
         files.insert((*it)[1].str());
     }
     for (const Activity& activity : activities()) {
@@ -269,6 +341,9 @@ TEST(GuideText, ShowsOnlyScreenshotsThatExist)
             << file << " is not a PNG picture";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, GuideIn, ::testing::ValuesIn(kGuideLanguages),
+                         [](const auto& tc) { return std::string(tc.param); });
 
 }  // namespace
 }  // namespace balvento::guide

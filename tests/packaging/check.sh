@@ -14,6 +14,13 @@ fail() {
 }
 note() { echo "-- $*"; }
 
+# The languages the program speaks beside Spanish, each with a word that its
+# menu entry's comment and the metainfo's summary say "projectiles" with.
+translated_words="ca projectils
+eu jaurtigai
+gl proxectís
+en projectiles"
+
 # Value of KEY in the [Desktop Entry] group of a desktop file.
 desktop_value() {
   awk -v key="$2" '
@@ -49,6 +56,14 @@ check_desktop() {
   done
   # The entry speaks Spanish, like the screens.
   desktop_value "$file" Comment | grep -q 'proyectiles' || fail "Comment does not describe the program in Spanish"
+  local language word
+  while read -r language word; do
+    for key in "GenericName[$language]" "Comment[$language]" "Keywords[$language]"; do
+      [ -n "$(desktop_value "$file" "$key")" ] || fail "no $key"
+    done
+    desktop_value "$file" "Comment[$language]" | grep -q "$word" ||
+      fail "Comment[$language] does not describe the program in its language"
+  done <<<"$translated_words"
   note "desktop entry $file: valid"
 }
 
@@ -84,6 +99,12 @@ check_metainfo() {
   grep -q '<binary>balvento</binary>' "$file" || fail "metainfo does not provide the balvento binary"
   grep -q '<mediatype>application/x-balvento</mediatype>' "$file" || fail "metainfo does not provide the activity files' type"
   grep -q '<content_rating type="oars-' "$file" || fail "metainfo has no OARS content rating"
+  local language word
+  while read -r language word; do
+    grep -q "<summary xml:lang=\"$language\">.*$word" "$file" || fail "metainfo has no summary in $language"
+    [ "$(grep -c "xml:lang=\"$language\"" "$file")" -ge 10 ] || fail "metainfo is not all translated into $language"
+    grep -q "<lang percentage=\"100\">$language</lang>" "$file" || fail "metainfo does not list $language"
+  done <<<"$translated_words"
   if [ "${#allowed[@]}" -eq 0 ]; then
     note "metainfo $file: valid, no tag"
   else
@@ -220,6 +241,7 @@ check_deb() {
     usr/share/doc-base/balvento
     usr/share/balvento/actividades/actividad-1-alcance.balvento
     usr/share/man/man1/balvento.1.gz
+    usr/share/man/en/man1/balvento.1.gz
     usr/bin/balvento-guia
     usr/share/man/man1/balvento-guia.1.gz
     "usr/share/mime/packages/$app_id.xml"
@@ -271,6 +293,11 @@ check_deb() {
   page=$(tr -s ' \n' ' ' <"$work/page")
   grep -q 'NOMBRE balvento - ' <<<"$page" || fail "the man page has no NOMBRE line"
   grep -q '/usr/share/doc/balvento/guia-docente.html' <<<"$page" || fail "the man page does not say where the guide is"
+  warnings=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/man/en/man1/balvento.1.gz" 2>&1 >"$work/page") ||
+    fail "man cannot show the English man page: $warnings"
+  [ -z "$warnings" ] || fail "man warns about the English man page: $warnings"
+  page=$(tr -s ' \n' ' ' <"$work/page")
+  grep -q 'NAME balvento - simulates two projectiles' <<<"$page" || fail "the English man page has no NAME line"
   for picture in $(grep -o '](screenshots/[^)]*)' "$root/usr/share/doc/balvento/guia-docente.md" | sed 's/^](//; s/)$//'); do
     file "$root/usr/share/doc/balvento/$picture" | grep -q 'PNG image data' || fail "the guide's $picture is not installed"
   done
@@ -289,8 +316,18 @@ check_deb() {
   mkdir "$work/bin"
   printf '#!/bin/sh\necho "$@" >"%s"\n' "$work/opened" >"$work/bin/xdg-open"
   chmod +x "$work/bin/xdg-open"
-  PATH="$work/bin:$PATH" "$root/usr/bin/balvento-guia" || fail "balvento-guia failed"
+  PATH="$work/bin:$PATH" LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8 "$root/usr/bin/balvento-guia" || fail "balvento-guia failed"
   [ "$(cat "$work/opened")" -ef "$root$doc/guia-docente.html" ] || fail "balvento-guia opened $(cat "$work/opened")"
+  local language word
+  while read -r language word; do
+    "$(dirname "$0")/check-guide-html" "$root$doc/guia-docente.$language.html" "$root$doc/guia-docente.$language.md" ||
+      fail "the installed guide's HTML in $language is not whole"
+    # balvento-guia opens the guide of the desktop's language, Valencian included.
+    PATH="$work/bin:$PATH" LANGUAGE="${language}_ES@valencia" "$root/usr/bin/balvento-guia" ||
+      fail "balvento-guia failed in $language"
+    [ "$(cat "$work/opened")" -ef "$root$doc/guia-docente.$language.html" ] ||
+      fail "balvento-guia opened $(cat "$work/opened") in $language"
+  done <<<"$translated_words"
   # Without a browser xdg-open fails (3: no way to open it) with English
   # words of its own; balvento-guia says in Spanish where the guide is.
   printf '#!/bin/sh
@@ -298,7 +335,7 @@ echo "xdg-open: no method available for opening $1" >&2
 exit 3
 ' >"$work/bin/xdg-open"
   local said status=0
-  said=$(PATH="$work/bin:$PATH" "$root/usr/bin/balvento-guia" 2>&1 </dev/null) || status=$?
+  said=$(PATH="$work/bin:$PATH" LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8 "$root/usr/bin/balvento-guia" 2>&1 </dev/null) || status=$?
   [ "$status" -eq 1 ] || fail "balvento-guia without a browser ended with status $status"
   local guide_path
   guide_path=$(readlink -f "$root$doc/guia-docente.html")

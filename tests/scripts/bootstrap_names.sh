@@ -17,7 +17,7 @@ both=(
   gcc-mingw-w64-x86-64-posix git googletest icoutils imagemagick libbenchmark-dev libgl-dev libglib2.0-bin
   libgtest-dev librsvg2-bin lintian locales man-db ninja-build node-acorn nsis openbox orca
   pkg-config poppler-utils python3-markdown python3-pil python3-pyatspi python3-selenium
-  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n shared-mime-info speech-dispatcher
+  qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n shared-mime-info speech-dispatcher
   speech-dispatcher-espeak-ng tesseract-ocr tesseract-ocr-eng unzip wine64 x11-utils xauth
   xdg-utils xdotool xvfb zip
 )

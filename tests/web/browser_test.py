@@ -14,8 +14,9 @@ plot and readout as they were; a slider's context menu is in Spanish; Esc
 ("Regresar") and Enter ("Continuar") bring the simulation screen back as it was
 left; "Salir" leaves the page's closing message, and only it, in Spanish, with
 the focus on its button; without WebGL, or opened from the disk, the page says
-why. The browser's window resized or zoomed with either screen open, the
-screen is the one a page of that size opens with: laid out again and centred.
+why, in the language the address asks for ("?lang=ca") or else the browser's,
+and the program speaks it too.
+The browser's window resized or zoomed with either screen open, the screen is the one a page of that size opens with: laid out again and centred.
 Every licence of what the folder carries is in it. A link with an activity, a
 faulty one, the menu's guide activities and Ctrl+O (check_activities). Exits
 77 (skipped) when FOLDER has not been built.
@@ -63,6 +64,31 @@ KEYS = [
 ]
 SETTINGS = ["HScroll7=50", "HScroll9=45", "HScroll8=40", "HScroll10=60", "HScroll11=10", "HScroll13=3",
             "HScroll14=8"]
+
+# A Spanish browser: the page and the program speak the browser's language.
+SPANISH = ["--lang=es", "--accept-lang=es-ES,es"]
+
+# The page's words without WebGL in each language: how it was asked for, the
+# flags of the browser, the page's language and a heading's and a reason's
+# words.
+PAGE_LANGUAGES = [
+    ("?lang=ca", "?lang=ca", [], "ca", ("no es pot obrir", "acceleració per maquinari")),
+    ("&lang=eu", "?x=1&lang=eu", [], "eu", ("ezin da hemen ireki", "hardware bidezko azelerazioa")),
+    ("a Catalan browser", "", ["--lang=ca", "--accept-lang=ca,es"], "ca", ("no es pot obrir", "acceleració")),
+    ("a Galician browser", "", ["--lang=gl", "--accept-lang=gl"], "gl", ("non se pode abrir", "aceleración")),
+    ("an English browser", "", ["--lang=en-GB", "--accept-lang=en-GB,en"], "en",
+     ("cannot open here", "hardware acceleration")),
+    ("a French browser", "", ["--lang=fr", "--accept-lang=fr"], "es", ("no puede abrirse", "aceleración")),
+    ("?lang=en over a Catalan browser", "?lang=en", ["--lang=ca", "--accept-lang=ca"], "en",
+     ("cannot open here", "hardware acceleration")),
+]
+
+# The program in the language the address or the browser asks for: the
+# title screen's two buttons, as the OCR reads them.
+PROGRAM_LANGUAGES = [
+    ("?lang=en", "?lang=en", [], ("Continue", "Exit")),
+    ("a Basque browser", "", ["--lang=eu", "--accept-lang=eu"], ("Jarraitu", "Irten")),
+]
 
 # Sizes of the page the screens must follow: the browser's window shrunk, and
 # zoomed to 150 % (a 1280 x 900 window shows 853 x 600 page pixels, each 1.5
@@ -197,7 +223,7 @@ def wait_for_state(driver, seconds=60):
 def opened_at(url, size, profiles, work):
     """The title screen and the simulation screen as a page of SIZE opens them."""
     profiles.append(profile_folder())
-    driver = browser(profiles[-1])
+    driver = browser(profiles[-1], *SPANISH)
     try:
         set_page_size(driver, size)
         driver.get(url)
@@ -267,6 +293,25 @@ def check_licences(folder):
     check(present <= listed, f"every licence in the folder is one this test knows ({sorted(present - listed)})")
 
 
+def button_words(shot):
+    """The title screen's two buttons as the OCR reads them, each alone: the
+    halves of the window's lowest eighth, three times as large, as one line."""
+    box = window_box(shot)
+    if box is None:
+        return ""
+    left, top, right, bottom = box
+    width, band = right - left, bottom - (bottom - top) // 8
+    words = []
+    for x0, x1 in ((left + width // 10, left + width // 2 - width // 10), (left + width // 2 + width // 10,
+                                                                           right - width // 10)):
+        button = shot.crop((x0, band, x1, bottom)).convert("L")
+        with tempfile.NamedTemporaryFile(suffix=".png") as f:
+            button.resize((button.width * 3, button.height * 3), Image.BICUBIC).save(f.name)
+            words.append(subprocess.run(["tesseract", f.name, "-", "--psm", "7"], capture_output=True, text=True,
+                                        check=False).stdout)
+    return " ".join(words)
+
+
 def press(driver, *keys):
     actions = ActionChains(driver)
     for key in keys:
@@ -314,7 +359,7 @@ def check_activities(url, work):
         subprocess.run([EXPECTED_RUN, plots[name]] + settings, capture_output=True, check=True)
         plots[name] = Image.open(plots[name]).convert("RGB")
     profile = profile_folder()
-    driver = browser(profile)
+    driver = browser(profile, *SPANISH)
     try:
         driver.get(url + "#" + LINK)
         if not check(wait_open(driver), "the program runs from a link"):
@@ -412,7 +457,7 @@ def main():
         # Both screens as pages of each size open them, to compare with.
         opened = {size: opened_at(url, size, profiles, work) for size in PAGE_SIZES}
         profiles.append(profile_folder())
-        driver = browser(profiles[-1])
+        driver = browser(profiles[-1], *SPANISH)
         driver.get(url)
         check(driver.title == "Balvento", f"the page's title is Balvento ({driver.title!r})")
         state = wait_for_state(driver)
@@ -525,7 +570,7 @@ def main():
 
         # Without WebGL the page says, in Spanish, what to try.
         profiles.append(profile_folder())
-        driver = browser(profiles[-1], "--disable-3d-apis")
+        driver = browser(profiles[-1], "--disable-3d-apis", *SPANISH)
         driver.get(url)
         reason = driver.find_element(By.ID, "motivo").text
         check(driver.execute_script("return document.documentElement.dataset.estado") == "error"
@@ -543,6 +588,33 @@ def main():
         driver = None
 
         check_activities(url, work)
+
+        # The program speaks what the page speaks.
+        for name, address, flags, words in PROGRAM_LANGUAGES:
+            profiles.append(profile_folder())
+            driver = browser(profiles[-1], *flags)
+            driver.get(url + address)
+            if check(wait_open(driver), f"{name}: the program runs"):
+                shot = settled(driver)
+                shot.save(os.path.join(work, f"title-{address or flags[0]}.png".replace("?", "").replace("=", "-")))
+                read = button_words(shot)
+                check(all(word in read for word in words), f"{name}: the title screen says {words} ({read!r})")
+            driver.quit()
+            driver = None
+
+        # The page in the language the address asks for, or else the
+        # browser's first one that the program speaks.
+        for name, address, flags, lang, words in PAGE_LANGUAGES:
+            profiles.append(profile_folder())
+            driver = browser(profiles[-1], "--disable-3d-apis", *flags)
+            driver.get(url + address)
+            reason = driver.find_element(By.ID, "motivo").text
+            heading = driver.find_element(By.CSS_SELECTOR, "#error h1").text
+            shown = driver.execute_script("return document.documentElement.lang")
+            check(shown == lang and words[0] in heading and words[1] in reason,
+                  f"{name}: the page speaks {lang} ({shown!r}, {heading!r}, {reason!r})")
+            driver.quit()
+            driver = None
     finally:
         if driver is not None:
             driver.quit()

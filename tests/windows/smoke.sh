@@ -9,7 +9,8 @@
 # desktop shortcut asked for, the Apps entry and the association of activity
 # files (.balvento), when neither installing nor uninstalling goes ahead while
 # the program is open, and when uninstalling leaves no file, shortcut or
-# registry key of ours.
+# registry key of ours; and, installed again in Catalan, when its first page
+# and its Start-menu entries are Catalan.
 #
 #   tests/windows/smoke.sh INSTALLER READOUT_OF WORK_DIR
 #
@@ -28,9 +29,15 @@ if [ -z "${BALVENTO_SMOKE_DISPLAY_UP:-}" ]; then
   # A screen of its own, large enough for the window at twice its size.
   rm -rf "$work"
   mkdir -p "$work"
-  unset QT_QPA_PLATFORM QT_SCALE_FACTOR
-  export LANG=C.UTF-8 LC_ALL=C.UTF-8
-  exec env BALVENTO_SMOKE_DISPLAY_UP=1 xvfb-run --auto-servernum --server-args="-screen 0 1920x1200x24 -nolisten tcp" \
+  unset QT_QPA_PLATFORM QT_SCALE_FACTOR LC_ALL LANGUAGE
+  # Wine's display language is that of LC_MESSAGES: Spain's Spanish, and
+  # Catalan for the install in Catalan below, from locales of the test's own.
+  mkdir -p "$work/locales"
+  for locale in es_ES ca_ES; do
+    localedef -i "$locale" -f UTF-8 "$work/locales/$locale.UTF-8" >/dev/null 2>&1 ||
+      [ -d "$work/locales/$locale.UTF-8" ] || { echo "windows smoke test: cannot make the locale $locale" >&2; exit 1; }
+  done
+  exec env LOCPATH="$work/locales" LANG=C.UTF-8 LC_MESSAGES=es_ES.UTF-8 BALVENTO_SMOKE_DISPLAY_UP=1 xvfb-run --auto-servernum --server-args="-screen 0 1920x1200x24 -nolisten tcp" \
     "$0" "$@"
 fi
 
@@ -67,6 +74,9 @@ run
 # text: digits the OCR reads.
 run reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null
 run reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f >/dev/null
+# Spain's Spanish with a decimal point, which the OCR reads surely: numbers
+# are the locale's business, not the language's.
+run reg add 'HKCU\Control Panel\International' /v sDecimal /d . /f >/dev/null
 run reg add 'HKCU\Control Panel\Desktop' /v FontSmoothing /d 2 /f >/dev/null
 run reg add 'HKCU\Control Panel\Desktop' /v FontSmoothingType /t REG_DWORD /d 1 /f >/dev/null
 # With the desktop shortcut, which a silent install makes only when asked.
@@ -98,7 +108,9 @@ done
 # Activity files open in the program, with their own icon (for everyone here,
 # under HKLM; an install for one user writes the same under HKCU).
 classes='HKLM\Software\Classes'
-query_default() { run reg query "$1" /ve | tr -d '\r' | sed -n 's/^ *(\(Default\|Predeterminado\)) *REG_SZ *//p'; }
+# The default value: the one reg names in parentheses, in Wine's language
+# ("(Default)", "(Por defecto)").
+query_default() { run reg query "$1" /ve | tr -d '\r' | sed -n 's/^ *([^)]*) *REG_SZ *//p'; }
 [ "$(query_default "$classes\.balvento")" = Balvento.Actividad ] ||
   fail ".balvento is not Balvento.Actividad: $(run reg query "$classes\.balvento" /s)"
 [ "$(query_default "$classes\Balvento.Actividad\shell\open\command")" = "\"$windows_program_dir\balvento.exe\" \"%1\"" ] ||
@@ -142,7 +154,8 @@ read_box() {
   local x=$(($1 * 2 / 15 + 3)) y=$(($2 * 2 / 15 + 3)) width=$(($3 * 2 / 15 - 6)) height=$(($4 * 2 / 15 - 6))
   convert "$shot" -crop "${width}x${height}+${x}+${y}" +repage -colorspace Gray -resize 200% \
     -bordercolor white -border 20 "$work/box.png"
-  tesseract "$work/box.png" - --psm 7 -c tessedit_char_whitelist=0123456789.- 2>/dev/null | tr -d ' \n'
+  # The separator as the core writes it, whichever the locale gave.
+  tesseract "$work/box.png" - --psm 7 -c tessedit_char_whitelist=0123456789.,- 2>/dev/null | tr -d ' \n' | tr , .
 }
 # Row by row as readout_of prints the core's: the caption, then projectile 1's
 # box and projectile 2's.
@@ -253,4 +266,33 @@ run "$installer" /S
 [ -f "$program_dir/balvento.exe" ] || fail "installing again did not put balvento.exe in $program_dir"
 [ ! -e "$desktop_shortcut" ] || fail "a silent install without /ESCRITORIO made a desktop shortcut"
 uninstall
-echo "windows smoke test: installed, ran, read the readout as the core computes it and Qt's texts in Spanish, opened an activity file, uninstalled"
+
+# In Catalan: the installer's first page in NSIS's Catalan, the Start-menu
+# entries under their Catalan names, the guide they open in Catalan; and the
+# uninstaller, in Spanish, takes them all away.
+export LC_MESSAGES=ca_ES.UTF-8
+"$wine" "$prefix" "" "$installer" >/dev/null 2>&1 &
+installer_pid=$!
+page_read=""
+for _ in $(seq 30); do
+  sleep 1
+  page=$(xdotool search --onlyvisible --name 'Balvento' 2>/dev/null | head -1 || true)
+  [ -n "$page" ] || continue
+  import -window "$page" "$work/installer-ca.png"
+  page_read=$(tesseract "$work/installer-ca.png" - --psm 6 2>/dev/null || true)
+  if grep -q "Benvingut" <<<"$page_read"; then
+    break
+  fi
+done
+stop_wine
+wait "$installer_pid" 2>/dev/null || true
+grep -q "Benvingut" <<<"$page_read" || fail "the installer's first page is not in Catalan; see $work/installer-ca.png"
+run "$installer" /S
+for entry in "Balvento.lnk" "Guia docent de Balvento.lnk" "Desinstal·la Balvento.lnk"; do
+  [ -f "$menu_dir/$entry" ] || fail "no Start-menu entry $entry in $menu_dir in Catalan: $(ls "$menu_dir")"
+done
+grep -qa 'guia-docente\.ca\.html' "$menu_dir/Guia docent de Balvento.lnk" || fail "the Catalan menu does not open the Catalan guide"
+export LC_MESSAGES=es_ES.UTF-8
+uninstall
+[ ! -e "$menu_dir" ] || fail "uninstalling in Spanish left the Catalan Start-menu entries: $(ls "$menu_dir")"
+echo "windows smoke test: installed, ran, read the readout as the core computes it and Qt's texts in Spanish, opened an activity file, installed in Catalan, uninstalled"

@@ -1,5 +1,6 @@
 #include "guide/activities.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <optional>
@@ -66,6 +67,26 @@ private:
         return text;
     }
 
+    // A title of "title" or "title.LANG" ("step.LANG"), once per language.
+    void translate(Titles& titles, const std::string& key, const std::string& text)
+    {
+        const std::size_t dot = key.find('.');
+        const std::string language =
+            dot == std::string::npos ? std::string(kGuideLanguages.front()) : key.substr(dot + 1);
+        if (std::find(kGuideLanguages.begin(), kGuideLanguages.end(), language) == kGuideLanguages.end()) {
+            fail("no guide in the language of " + key);
+        }
+        if (!titles.emplace(language, text).second) fail("a second " + key);
+    }
+
+    // Every language's title, or the line where they were due fails.
+    void requireTitles(const Titles& titles, const std::string& what)
+    {
+        for (std::string_view language : kGuideLanguages) {
+            if (titles.find(language) == titles.end()) fail(what + " has no title in " + std::string(language));
+        }
+    }
+
     Step& step()
     {
         if (!step_) fail("a step's line before any step");
@@ -82,12 +103,12 @@ private:
             for (const Activity& a : activities_) {
                 if (a.name == tokens[1]) fail("a second activity named " + tokens[1]);
             }
-            activity_ = Activity{tokens[1], {}, {}};
-        } else if (key == "title") {
-            if (count == 0) fail("title TEXT");
+            activity_ = Activity{tokens[1], {}, {}, {}};
+        } else if (key == "title" || key.starts_with("title.")) {
+            if (count == 0) fail(key + " TEXT");
             if (!activity_ || step_) fail("an activity's title comes before its first step");
-            if (!activity_->title.empty()) fail("a second title");
-            activity_->title = rest(tokens);
+            translate(activity_->titles, key, rest(tokens));
+            activity_->title = activity_->titles[std::string(kGuideLanguages.front())];
         } else if (key == "step") {
             if (count == 0) fail("step TITLE");
             if (!activity_) fail("a step before any activity");
@@ -95,7 +116,11 @@ private:
             step_ = Step{};
             step_->line = line_;
             step_->title = rest(tokens);
+            step_->titles[std::string(kGuideLanguages.front())] = step_->title;
             set_.fill(false);
+        } else if (key.starts_with("step.")) {
+            if (count == 0) fail(key + " TITLE");
+            translate(step().titles, key, rest(tokens));
         } else if (key == "first" || key == "second") {
             if (count != 2 * kLaunchSliders) fail(key + " to N Xo N Yo N Vo N Oo N m N C N");
             const std::size_t base = key == "first" ? 0 : kLaunchSliders;
@@ -186,6 +211,7 @@ private:
                 fail("the step at line " + std::to_string(s.line) + ": a terminal speed needs resistance and mass");
             }
         }
+        requireTitles(s.titles, "the step at line " + std::to_string(s.line));
         if (activity_->steps.empty() && !drawn) {
             fail("the first step of activity " + activity_->name + " must draw");
         }
@@ -200,6 +226,7 @@ private:
         if (!activity_) return;
         if (activity_->steps.empty()) fail("activity " + activity_->name + " has no step");
         if (activity_->title.empty()) fail("activity " + activity_->name + " has no title");
+        requireTitles(activity_->titles, "activity " + activity_->name);
         activities_.push_back(std::move(*activity_));
         activity_.reset();
     }

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <istream>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "run/run.h"
@@ -13,6 +15,14 @@
 // it. The guide's tables are written from them, the tests run the core on
 // them and the screenshot tool sets the screen from them.
 namespace balvento::guide {
+
+// The languages the guide is written in, Spanish, the one the file's titles
+// are in, first; the others give their titles in lines "title.LANG" and
+// "step.LANG".
+inline constexpr std::array<std::string_view, 5> kGuideLanguages{"es", "ca", "eu", "gl", "en"};
+
+// A title in every language of the guide, by language.
+using Titles = std::map<std::string, std::string, std::less<>>;
 
 // X, Y, V and O of one projectile, as the readout writes them.
 using ReadoutRow = std::array<std::string, 4>;
@@ -27,6 +37,7 @@ struct TerminalSpeed {
 struct Step {
     int line = 0;       // where the step starts in the file
     std::string title;  // what the guide and the activity file call it
+    Titles titles;      // the same in every language of the guide, Spanish included
     SliderValues sliders{};
     RunResult result = RunResult::Drawn;
     std::array<ReadoutRow, 2> readout{};  // only for drawn steps
@@ -43,6 +54,7 @@ struct Step {
 struct Activity {
     std::string name;
     std::string title;  // the guide's heading, after "Actividad N: "
+    Titles titles;      // the same in every language of the guide, Spanish included
     std::vector<Step> steps;
 };
 

@@ -1,11 +1,15 @@
 #include "guide/activity_files.h"
 
+#include "guide/guide_text.h"
+
 namespace balvento::guide {
 
-activity::Activity activityFileOf(const Activity& activity, std::size_t number)
+activity::Activity activityFileOf(const Activity& activity, std::size_t number, std::string_view language)
 {
-    activity::Activity file{"Actividad " + std::to_string(number) + ": " + activity.title, {}};
-    for (const Step& step : activity.steps) file.steps.push_back(activity::Step{step.title, step.sliders});
+    activity::Activity file{headingOf(number, activity, language), {}};
+    for (const Step& step : activity.steps) {
+        file.steps.push_back(activity::Step{step.titles.find(language)->second, step.sliders});
+    }
     return file;
 }
 

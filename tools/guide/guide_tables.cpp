@@ -1,7 +1,8 @@
 // Writes the teachers' guide's tables afresh from the activities file and the
-// slider table:
-//   balvento_guide_tables ACTIVITIES GUIDE
-// rewrites GUIDE in place; the prose around the tables is left as it is.
+// slider table, in every language the guide is written in:
+//   balvento_guide_tables ACTIVITIES DOCS
+// rewrites each guide under DOCS in place; the prose around the tables is
+// left as it is.
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -12,22 +13,25 @@
 int main(int argc, char* argv[])
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: balvento_guide_tables ACTIVITIES GUIDE\n");
+        std::fprintf(stderr, "usage: balvento_guide_tables ACTIVITIES DOCS\n");
         return 2;
     }
     try {
         const auto activities = balvento::guide::loadActivities(argv[1]);
-        std::ifstream in(argv[2]);
-        if (!in) throw std::runtime_error(std::string("cannot read ") + argv[2]);
-        std::ostringstream guide;
-        guide << in.rdbuf();
-        in.close();
-        const std::string written = balvento::guide::withTables(guide.str(), activities);
-        if (written == guide.str()) return 0;
-        std::ofstream out(argv[2], std::ios::trunc);
-        out << written;
-        if (!out) throw std::runtime_error(std::string("cannot write ") + argv[2]);
-        std::printf("%s: tables written\n", argv[2]);
+        for (const std::string_view language : balvento::guide::kGuideLanguages) {
+            const std::string path = std::string(argv[2]) + "/" + balvento::guide::guideFileOf(language);
+            std::ifstream in(path);
+            if (!in) throw std::runtime_error("cannot read " + path);
+            std::ostringstream guide;
+            guide << in.rdbuf();
+            in.close();
+            const std::string written = balvento::guide::withTables(guide.str(), activities, language);
+            if (written == guide.str()) continue;
+            std::ofstream out(path, std::ios::trunc);
+            out << written;
+            if (!out) throw std::runtime_error("cannot write " + path);
+            std::printf("%s: tables written\n", path.c_str());
+        }
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "balvento_guide_tables: %s\n", e.what());

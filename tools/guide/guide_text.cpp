@@ -1,7 +1,10 @@
 #include "guide/guide_text.h"
 
+#include <array>
+#include <initializer_list>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace balvento::guide {
 namespace {
@@ -12,41 +15,119 @@ constexpr std::string_view kClose = "<!-- fin de la tabla -->";
 constexpr std::size_t kLaunchSliders = 7;
 constexpr std::size_t kEndTimeSlider = 14;
 
-// A number as the program shows it under Spanish: a decimal comma.
-std::string spanish(std::string number)
+// The words the guide's tables are written in, one row per language of
+// kGuideLanguages. In the sentences {n} is a step's number, {title} its title,
+// {y} and {x} the scales, {p} a projectile and {v} a speed.
+struct Words {
+    std::string_view language;
+    char decimal;                 // the decimal separator
+    std::string_view between;     // between the numbers of a scale
+    std::string_view heading;     // an activity's heading before its title
+    std::string_view sliderHead;  // the slider table's header row
+    std::string_view bothC;       // the row of the two resistance sliders
+    std::string_view stepHead;    // the activity tables' first two headers
+    std::string_view first, second, unchanged;
+    std::string_view step;  // the start of a step's sentence
+    std::string_view refused, frameOnly, drawn, terminal, picture;
+};
+
+constexpr std::array<Words, kGuideLanguages.size()> kWords{{
+    {"es", ',', "; ", "Actividad {n}: ", "| Deslizador | Desde | Hasta | Con las flechas | Con un clic en la barra |",
+     "C1 y C2", "| Paso | Proyectil", "1 (azul)", "2 (rojo)", "sin cambios", "- Paso {n}, «{title}». ",
+     "«Aceptar» no cambia nada; el gráfico y la lectura siguen como estaban.",
+     "El gráfico muestra solo los ejes, sin trayectorias, y la lectura sigue como estaba; escala vertical, de "
+     "arriba abajo, {y}; escala horizontal, de izquierda a derecha, {x}.",
+     "Escala vertical, de arriba abajo, {y}; escala horizontal, de izquierda a derecha, {x}.",
+     " Velocidad límite del proyectil {p}, m·g/C: {v}.", "![Pantalla de simulación tras el paso {n}]"},
+    {"ca", ',', "; ",
+     "Activitat {n}: ", "| Control lliscant | Des de | Fins a | Amb les fletxes | Amb un clic a la barra |", "C1 i C2",
+     "| Pas | Projectil", "1 (blau)", "2 (vermell)", "sense canvis", "- Pas {n}, «{title}». ",
+     "«Acceptar» no canvia res; el gràfic i la lectura continuen com estaven.",
+     "El gràfic mostra només els eixos, sense trajectòries, i la lectura continua com estava; escala vertical, "
+     "de dalt a baix, {y}; escala horitzontal, d'esquerra a dreta, {x}.",
+     "Escala vertical, de dalt a baix, {y}; escala horitzontal, d'esquerra a dreta, {x}.",
+     " Velocitat límit del projectil {p}, m·g/C: {v}.", "![Pantalla de simulació després del pas {n}]"},
+    {"eu", ',', "; ", "{n}. jarduera: ", "| Graduatzailea | Gutxienez | Gehienez | Geziekin | Barran klik eginez |",
+     "C1 eta C2", "| Urratsa | Jaurtigaia", "1 (urdina)", "2 (gorria)", "aldaketarik ez", "- {n}. urratsa, «{title}». ",
+     "«Onartu» sakatuta ez da ezer aldatzen; grafikoak eta irakurketak lehen bezala jarraitzen dute.",
+     "Grafikoak ardatzak baino ez ditu erakusten, ibilbiderik gabe, eta irakurketak lehen bezala jarraitzen du; "
+     "eskala bertikala, goitik behera, {y}; eskala horizontala, ezkerretik eskuinera, {x}.",
+     "Eskala bertikala, goitik behera, {y}; eskala horizontala, ezkerretik eskuinera, {x}.",
+     " {p}. jaurtigaiaren muga-abiadura, m·g/C: {v}.", "![Simulazio-pantaila {n}. urratsaren ondoren]"},
+    {"gl", ',', "; ", "Actividade {n}: ", "| Deslizador | Desde | Ata | Coas frechas | Cun clic na barra |", "C1 e C2",
+     "| Paso | Proxectil", "1 (azul)", "2 (vermello)", "sen cambios", "- Paso {n}, «{title}». ",
+     "«Aceptar» non cambia nada; o gráfico e a lectura seguen como estaban.",
+     "O gráfico amosa só os eixes, sen traxectorias, e a lectura segue como estaba; escala vertical, de arriba "
+     "abaixo, {y}; escala horizontal, de esquerda a dereita, {x}.",
+     "Escala vertical, de arriba abaixo, {y}; escala horizontal, de esquerda a dereita, {x}.",
+     " Velocidade límite do proxectil {p}, m·g/C: {v}.", "![Pantalla de simulación despois do paso {n}]"},
+    {"en", '.', ", ", "Activity {n}: ", "| Slider | From | To | With the arrows | With a click on the track |",
+     "C1 and C2", "| Step | Projectile", "1 (blue)", "2 (red)", "unchanged", "- Step {n}, “{title}”. ",
+     "“OK” changes nothing; the plot and the readout stay as they were.",
+     "The plot shows only the axes, with no trajectories, and the readout stays as it was; vertical scale, top "
+     "to bottom, {y}; horizontal scale, left to right, {x}.",
+     "Vertical scale, top to bottom, {y}; horizontal scale, left to right, {x}.",
+     " Terminal speed of projectile {p}, m·g/C: {v}.", "![Simulation screen after step {n}]"},
+}};
+
+const Words& wordsOf(std::string_view language)
+{
+    for (const Words& words : kWords) {
+        if (words.language == language) return words;
+    }
+    throw std::invalid_argument("the guide has no language " + std::string(language));
+}
+
+// The text with each {name} of the pairs replaced by its value.
+std::string filled(std::string_view text, std::initializer_list<std::pair<std::string_view, std::string>> values)
+{
+    std::string out(text);
+    for (const auto& [name, value] : values) {
+        const std::string field = "{" + std::string(name) + "}";
+        for (std::size_t at = out.find(field); at != std::string::npos; at = out.find(field, at + value.size())) {
+            out.replace(at, field.size(), value);
+        }
+    }
+    return out;
+}
+
+// A number as the program shows it under the language's locale; the
+// activities file writes a point.
+std::string localised(std::string number, const Words& words)
 {
     for (char& c : number) {
-        if (c == '.') c = ',';
+        if (c == '.') c = words.decimal;
     }
     return number;
 }
 
-// Semicolons between numbers that carry commas.
-std::string joined(const std::vector<std::string>& values)
+// A scale's numbers, one after the other.
+std::string joined(const std::vector<std::string>& values, const Words& words)
 {
     std::string text;
     for (const std::string& v : values) {
-        if (!text.empty()) text += "; ";
-        text += spanish(v);
+        if (!text.empty()) text += words.between;
+        text += localised(v, words);
     }
     return text;
 }
 
 // The name a slider has on the screen: its column's caption. The two
 // resistance sliders stand under "C1" and "C2".
-std::string captionOf(std::string_view field)
+std::string captionOf(std::string_view field, const Words& words)
 {
     const std::string_view name = field.substr(field.find('.') + 1);
-    return name == "C" ? "C1 y C2" : std::string(name);
+    return std::string(name == "C" ? words.bothC : name);
 }
 
-std::string sliderTable()
+std::string sliderTable(const Words& words)
 {
     std::ostringstream out;
-    out << "\n| Deslizador | Desde | Hasta | Con las flechas | Con un clic en la barra |\n"
+    out << "\n"
+        << words.sliderHead << "\n"
         << "| :-- | --: | --: | --: | --: |\n";
-    const auto row = [&out](const SliderSpec& s) {
-        out << "| " << captionOf(s.field) << " | " << s.range.minimum << " | " << s.range.maximum << " | "
+    const auto row = [&out, &words](const SliderSpec& s) {
+        out << "| " << captionOf(s.field, words) << " | " << s.range.minimum << " | " << s.range.maximum << " | "
             << s.range.smallStep << " | " << s.range.largeStep << " |\n";
     };
     for (std::size_t i = 0; i < kLaunchSliders; ++i) {
@@ -64,57 +145,60 @@ std::string sliderTable()
     return out.str();
 }
 
-void launchRow(std::ostringstream& out, const std::string& stepCell, int projectile, const Step& step)
+void launchRow(std::ostringstream& out, const std::string& stepCell, int projectile, const Step& step,
+               const Words& words)
 {
-    out << "| " << stepCell << " | " << (projectile == 1 ? "1 (azul)" : "2 (rojo)");
+    out << "| " << stepCell << " | " << (projectile == 1 ? words.first : words.second);
     const std::size_t base = projectile == 1 ? 0 : kLaunchSliders;
     for (std::size_t i = 0; i < kLaunchSliders; ++i) out << " | " << step.sliders.at(base + i);
     out << " | " << step.sliders.at(kEndTimeSlider);
     for (std::size_t i = 0; i < 4; ++i) {
         out << " | "
             << (step.result == RunResult::Drawn
-                    ? spanish(step.readout.at(static_cast<std::size_t>(projectile - 1)).at(i))
-                    : std::string("sin cambios"));
+                    ? localised(step.readout.at(static_cast<std::size_t>(projectile - 1)).at(i), words)
+                    : std::string(words.unchanged));
     }
     out << " |\n";
 }
 
-std::string activityTable(const Activity& activity)
+std::string activityTable(const Activity& activity, const Words& words)
 {
     std::ostringstream out;
-    out << "\n| Paso | Proyectil | to | Xo | Yo | Vo | Oo | m | C | t | X | Y | V | O |\n"
+    out << "\n"
+        << words.stepHead << " | to | Xo | Yo | Vo | Oo | m | C | t | X | Y | V | O |\n"
         << "| --: | :-- | --: | --: | --: | --: | --: | --: | --: | --: | --: | --: | --: | --: |\n";
     for (std::size_t i = 0; i < activity.steps.size(); ++i) {
-        launchRow(out, std::to_string(i + 1), 1, activity.steps[i]);
-        launchRow(out, "", 2, activity.steps[i]);
+        launchRow(out, std::to_string(i + 1), 1, activity.steps[i], words);
+        launchRow(out, "", 2, activity.steps[i], words);
     }
     out << "\n";
     for (std::size_t i = 0; i < activity.steps.size(); ++i) {
         const Step& step = activity.steps[i];
-        out << "- Paso " << i + 1 << ", «" << step.title << "». ";
+        const std::string number = std::to_string(i + 1);
+        out << filled(words.step, {{"n", number}, {"title", step.titles.find(words.language)->second}});
+        const std::string y = joined(step.yScale, words);
+        const std::string x = joined(step.xScale, words);
         switch (step.result) {
         case RunResult::Refused:
-            out << "«Aceptar» no cambia nada; el gráfico y la lectura siguen como estaban.";
+            out << words.refused;
             break;
         case RunResult::FrameOnly:
-            out << "El gráfico muestra solo los ejes, sin trayectorias, y la lectura sigue como estaba; escala";
+            out << filled(words.frameOnly, {{"y", y}, {"x", x}});
             break;
         case RunResult::Drawn:
-            out << "Escala";
+            out << filled(words.drawn, {{"y", y}, {"x", x}});
             break;
         }
-        if (step.result != RunResult::Refused) {
-            out << " vertical, de arriba abajo, " << joined(step.yScale)
-                << "; escala horizontal, de izquierda a derecha, " << joined(step.xScale) << ".";
-        }
         for (const TerminalSpeed& speed : step.terminalSpeeds) {
-            out << " Velocidad límite del proyectil " << speed.projectile << ", m·g/C: " << spanish(speed.text) << ".";
+            out << filled(words.terminal,
+                          {{"p", std::to_string(speed.projectile)}, {"v", localised(speed.text, words)}});
         }
         out << "\n";
     }
     for (std::size_t i = 0; i < activity.steps.size(); ++i) {
         if (activity.steps[i].screenshot.empty()) continue;
-        out << "\n![Pantalla de simulación tras el paso " << i + 1 << "](screenshots/" << activity.steps[i].screenshot
+        out << "\n"
+            << filled(words.picture, {{"n", std::to_string(i + 1)}}) << "(screenshots/" << activity.steps[i].screenshot
             << ")\n";
     }
     out << "\n";
@@ -123,10 +207,27 @@ std::string activityTable(const Activity& activity)
 
 }  // namespace
 
-std::map<std::string, std::string> tablesFor(const std::vector<Activity>& activities)
+std::string guideFileOf(std::string_view language)
 {
-    std::map<std::string, std::string> tables{{"deslizadores", sliderTable()}};
-    for (const Activity& activity : activities) tables["actividad " + activity.name] = activityTable(activity);
+    (void)wordsOf(language);
+    return language == kGuideLanguages.front() ? "guia-docente.md" : "guia-docente." + std::string(language) + ".md";
+}
+
+char decimalSeparatorOf(std::string_view language)
+{
+    return wordsOf(language).decimal;
+}
+
+std::string headingOf(std::size_t number, const Activity& activity, std::string_view language)
+{
+    return filled(wordsOf(language).heading, {{"n", std::to_string(number)}}) + activity.titles.find(language)->second;
+}
+
+std::map<std::string, std::string> tablesFor(const std::vector<Activity>& activities, std::string_view language)
+{
+    const Words& words = wordsOf(language);
+    std::map<std::string, std::string> tables{{"deslizadores", sliderTable(words)}};
+    for (const Activity& activity : activities) tables["actividad " + activity.name] = activityTable(activity, words);
     return tables;
 }
 
@@ -175,9 +276,9 @@ std::map<std::string, std::string> tablesIn(std::string_view guide)
     return tables;
 }
 
-std::string withTables(std::string_view guide, const std::vector<Activity>& activities)
+std::string withTables(std::string_view guide, const std::vector<Activity>& activities, std::string_view language)
 {
-    const std::map<std::string, std::string> tables = tablesFor(activities);
+    const std::map<std::string, std::string> tables = tablesFor(activities, language);
     const std::vector<Span> spans = spansIn(guide);
     for (const auto& [key, text] : tables) {
         bool found = false;

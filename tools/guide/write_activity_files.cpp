@@ -2,9 +2,11 @@
 //   balvento_activity_writer ACTIVITIES DIRECTORY FILE...
 // FILE... are the names the build expects, in the activities' order; any
 // other set of names is an error, so that the build's list and the files
-// cannot part.
+// cannot part. The Spanish files go into DIRECTORY, those of each other
+// language of the guide, titled in it, into DIRECTORY/LANG.
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -29,11 +31,16 @@ int main(int argc, char* argv[])
             if (name != argv[3 + i]) {
                 throw std::runtime_error("the build expects " + std::string(argv[3 + i]) + ", not " + name);
             }
-            const std::string path = directory + "/" + name;
-            std::ofstream out(path, std::ios::binary | std::ios::trunc);
-            out << balvento::activity::writeFile(balvento::guide::activityFileOf(activities[i], i + 1));
-            out.close();
-            if (!out) throw std::runtime_error("cannot write " + path);
+            for (const std::string_view language : balvento::guide::kGuideLanguages) {
+                const bool spanish = language == balvento::guide::kGuideLanguages.front();
+                const std::string folder = spanish ? directory : directory + "/" + std::string(language);
+                std::filesystem::create_directories(folder);
+                const std::string path = folder + "/" + name;
+                std::ofstream out(path, std::ios::binary | std::ios::trunc);
+                out << balvento::activity::writeFile(balvento::guide::activityFileOf(activities[i], i + 1, language));
+                out.close();
+                if (!out) throw std::runtime_error("cannot write " + path);
+            }
         }
         return 0;
     } catch (const std::exception& e) {

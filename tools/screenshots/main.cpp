@@ -13,9 +13,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-#include <QTranslator>
 
 #include "gui/application/application_setup.h"
+#include "gui/application/languages.h"
 #include "gui/screens/navigation.h"
 #include "guide/activities.h"
 
@@ -69,8 +69,8 @@ int main(int argc, char* argv[])
     QDir directory(arguments.at(2));
     if (!directory.mkpath(QStringLiteral("."))) return 1;
 
-    QTranslator qtSpanish;
-    balvento::setUpApplication(qtSpanish);
+    balvento::Translations translations;
+    balvento::setUpApplication(translations);
     balvento::Navigation navigation([](int) {});
     navigation.start();
 

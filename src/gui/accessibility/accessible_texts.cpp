@@ -7,6 +7,7 @@
 #include <string_view>
 #include <variant>
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QScrollBar>
 #include <QStringList>
@@ -22,6 +23,18 @@
 
 namespace balvento {
 namespace {
+
+// The contexts of the words: this file's own, the simulation screen's rows
+// (simulation_controls.h) and the readout's quantities (run/readout_cells.h).
+constexpr const char* kOwn = "balvento::AccessibleTexts";
+constexpr const char* kControls = "balvento::Controls";
+constexpr const char* kReadout = "readout";
+
+// A sentence or word of the tables in the program's language; "" stays "".
+QString said(const char* context, const char* text)
+{
+    return *text == '\0' ? QString() : QCoreApplication::translate(context, text);
+}
 
 // How a control's tooltip reads.
 enum class Tip {
@@ -45,10 +58,11 @@ struct ControlText {
 // from what the keys do; what its caption stands for, and the other keys, are
 // in the tooltip.
 
-constexpr const char* kEchoDescription = "Muestra el valor del control de su izquierda.";
+constexpr const char* kEchoDescription =
+    QT_TRANSLATE_NOOP("balvento::AccessibleTexts", "Muestra el valor del control de su izquierda.");
 
 constexpr ControlText kSimulationScreen[] = {
-    {"Form1", "", "Pantalla de simulación.", "", Tip::None},
+    {"Form1", "", QT_TRANSLATE_NOOP("balvento::AccessibleTexts", "Pantalla de simulación."), "", Tip::None},
 
     // The captions are in kCaptionRows.
 
@@ -60,33 +74,38 @@ constexpr ControlText kSimulationScreen[] = {
 
     // Qt reads a button's tooltip as its description: one sentence, and the
     // keys in the guide.
-    {"Command1", "", "Dibuja el vuelo y escribe el resultado.", "", Tip::Description},
-    {"Command4", "", "Vuelve a la pantalla de título.", "", Tip::Description},
+    {"Command1", "", QT_TRANSLATE_NOOP("balvento::AccessibleTexts", "Dibuja el vuelo y escribe el resultado."), "",
+     Tip::Description},
+    {"Command4", "", QT_TRANSLATE_NOOP("balvento::AccessibleTexts", "Vuelve a la pantalla de título."), "",
+     Tip::Description},
     // No tooltip over the plot: it would cover the curves a teacher points
     // at. Its description is what it shows (plotDescription).
-    {"Picture1", "Gráfico de las trayectorias", "", "", Tip::None},
+    {"Picture1", QT_TRANSLATE_NOOP("balvento::AccessibleTexts", "Gráfico de las trayectorias"), "", "", Tip::None},
 };
 
 constexpr ControlText kTitleScreen[] = {
-    {"Form2", "", "Pantalla de título de Balvento.", "", Tip::None},
-    {"Image1", "Emblema de Balvento", "Dos proyectiles, uno azul y otro rojo, que salen de un cañón.", "", Tip::None},
-    {"Label2", "Corvanel", "El fabricante.", "", Tip::None},
-    {"Label1", "Balvento", "El programa.", "", Tip::None},
-    {"Label3", "Tesmorel", "El autor.", "", Tip::None},
-    {"Command1", "", "Pasa a la pantalla de simulación.", "", Tip::Description},
-    {"Command2", "", "Cierra el programa.", "", Tip::Description},
+    {"Form2", "", QT_TRANSLATE_NOOP("balvento::AccessibleTexts", "Pantalla de título de Balvento."), "", Tip::None},
+    {"Image1", QT_TRANSLATE_NOOP("balvento::AccessibleTexts", "Emblema de Balvento"),
+     QT_TRANSLATE_NOOP("balvento::AccessibleTexts", "Dos proyectiles, uno azul y otro rojo, que salen de un cañón."),
+     "", Tip::None},
+    {"Label2", "Corvanel", QT_TRANSLATE_NOOP("balvento::AccessibleTexts", "El fabricante."), "", Tip::None},
+    {"Label1", "Balvento", QT_TRANSLATE_NOOP("balvento::AccessibleTexts", "El programa."), "", Tip::None},
+    {"Label3", "Tesmorel", QT_TRANSLATE_NOOP("balvento::AccessibleTexts", "El autor."), "", Tip::None},
+    {"Command1", "", QT_TRANSLATE_NOOP("balvento::AccessibleTexts", "Pasa a la pantalla de simulación."), "",
+     Tip::Description},
+    {"Command2", "", QT_TRANSLATE_NOOP("balvento::AccessibleTexts", "Cierra el programa."), "", Tip::Description},
 };
 
 // "de 5 en 5"
 QString stepsOf(int step)
 {
-    return QStringLiteral("de %1 en %1").arg(step);
+    return QCoreApplication::translate("balvento::AccessibleTexts", "de %1 en %1").arg(step);
 }
 
 // One short sentence: the range and the arrows' step.
 QString sliderDescription(const QScrollBar& slider)
 {
-    return QStringLiteral("De %1 a %2, las flechas %3.")
+    return QCoreApplication::translate("balvento::AccessibleTexts", "De %1 a %2, las flechas %3.")
         .arg(slider.minimum())
         .arg(slider.maximum())
         .arg(stepsOf(slider.singleStep()));
@@ -95,12 +114,18 @@ QString sliderDescription(const QScrollBar& slider)
 // What the caption stands for, then every way the slider moves.
 QString sliderExplanation(const SliderRow& text, const QScrollBar& slider)
 {
-    return QString::fromUtf8(text.about) + QLatin1Char('\n')
-           + QStringLiteral("Números enteros de %1 a %2.").arg(slider.minimum()).arg(slider.maximum())
+    return said(kControls, text.about) + QLatin1Char('\n')
+           + QCoreApplication::translate("balvento::AccessibleTexts", "Números enteros de %1 a %2.")
+                 .arg(slider.minimum())
+                 .arg(slider.maximum())
            + QLatin1Char('\n')
-           + QStringLiteral("Las flechas, %1. Re Pág, Av Pág o un clic en la barra, %2. Inicio y Fin, a los extremos.")
+           + QCoreApplication::translate(
+                 "balvento::AccessibleTexts",
+                 "Las flechas, %1. Re Pág, Av Pág o un clic en la barra, %2. Inicio y Fin, a los extremos.")
                  .arg(stepsOf(slider.singleStep()), stepsOf(slider.pageStep()))
-           + QLatin1Char('\n') + QStringLiteral("La rueda del ratón, o Control con las flechas, de uno en uno.");
+           + QLatin1Char('\n')
+           + QCoreApplication::translate("balvento::AccessibleTexts",
+                                         "La rueda del ratón, o Control con las flechas, de uno en uno.");
 }
 
 template <std::size_t N>
@@ -125,7 +150,8 @@ QString listed(QStringList parts)
 {
     if (parts.size() < 2) return parts.join(QString());
     const QString last = parts.takeLast();
-    return parts.join(QStringLiteral(", ")) + QStringLiteral(" y ") + last;
+    return QCoreApplication::translate("balvento::AccessibleTexts", "%1 y %2")
+        .arg(parts.join(QStringLiteral(", ")), last);
 }
 
 QString capitalised(QString text)
@@ -138,37 +164,37 @@ QString capitalised(QString text)
 QString readoutName(ReadoutLabel label)
 {
     const ReadoutCell& cell = cellOf(label);
-    return QStringLiteral("%1 del proyectil %2 en el instante final")
-        .arg(capitalised(QString::fromUtf8(quantityOf(cell.row).words)))
+    return QCoreApplication::translate("balvento::AccessibleTexts", "%1 del proyectil %2 en el instante final")
+        .arg(capitalised(said(kReadout, quantityOf(cell.row).words)))
         .arg(cell.projectile);
 }
 
 // A value with its unit: "-67.9 grados".
 QString withUnit(const QString& value, ReadoutRow row)
 {
-    const QString unit = QString::fromUtf8(quantityOf(row).unit);
+    const QString unit = said(kReadout, quantityOf(row).unit);
     return unit.isEmpty() ? value : value + QLatin1Char(' ') + unit;
 }
 
 QString plotEmpty()
 {
-    return QStringLiteral("Vacío hasta que Aceptar dibuja en él.");
+    return QCoreApplication::translate("balvento::AccessibleTexts", "Vacío hasta que Aceptar dibuja en él.");
 }
 
-const QString& noResultYet()
+QString noResultYet()
 {
-    static const QString words = QStringLiteral("Todavía no hay resultado. Aceptar lo calcula.");
-    return words;
+    return QCoreApplication::translate("balvento::AccessibleTexts", "Todavía no hay resultado. Aceptar lo calcula.");
 }
 
 // The words of a value box, by what it shows.
 AccessibleWords valueWordsOf(const ValueLabel& box)
 {
     if (const auto* const* slider = std::get_if<const SliderSpec*>(&box.meaning())) {
-        return {QString::fromUtf8(sliderRowOf(**slider).echoSpokenName), QString::fromUtf8(kEchoDescription)};
+        return {said(kControls, sliderRowOf(**slider).echoSpokenName), said(kOwn, kEchoDescription)};
     }
     if (const auto* label = std::get_if<ReadoutLabel>(&box.meaning())) {
-        return {readoutName(*label), QStringLiteral("Se escribe al pulsar Aceptar.")};
+        return {readoutName(*label),
+                QCoreApplication::translate("balvento::AccessibleTexts", "Se escribe al pulsar Aceptar.")};
     }
     return {};
 }
@@ -184,10 +210,10 @@ QWidget& controlNamed(QWidget& screen, const char* name)
 
 // A tooltip: the name, unless the control shows it already (empty), then the
 // description and the explanation after it.
-QString tipOf(const QString& name, const char* description, const char* more)
+QString tipOf(const QString& name, const char* context, const char* description, const char* more)
 {
-    QString tip = QString::fromUtf8(description);
-    if (*more != '\0') tip += QLatin1Char(' ') + QString::fromUtf8(more);
+    QString tip = said(context, description);
+    if (*more != '\0') tip += QLatin1Char(' ') + said(context, more);
     return name.isEmpty() ? tip : name + QLatin1Char('\n') + tip;
 }
 
@@ -197,7 +223,7 @@ void setTips(QWidget& screen, const ControlText (&table)[N])
 {
     for (const ControlText& row : table) {
         if (row.tip == Tip::None) continue;
-        controlNamed(screen, row.control).setToolTip(tipOf(QString(), row.description, row.more));
+        controlNamed(screen, row.control).setToolTip(tipOf(QString(), kOwn, row.description, row.more));
     }
 }
 
@@ -215,7 +241,8 @@ public:
     // decimal separator.
     QString point(const CurvePoint& at) const
     {
-        return QStringLiteral("horizontal %1 altura %2").arg(number(at.x), number(at.y));
+        return QCoreApplication::translate("balvento::AccessibleTexts", "horizontal %1 altura %2")
+            .arg(number(at.x), number(at.y));
     }
 
     bool traced() const
@@ -228,25 +255,30 @@ public:
     QString unseen(int projectile) const
     {
         const CurveAccount& curve = curveOf(projectile);
-        return curve.covered ? QStringLiteral("La curva %1 tapa entera la %2.")
-                                   .arg(feminine(3 - projectile), feminine(projectile))
-                             : QStringLiteral("La curva %1 no se ve dentro del gráfico.").arg(feminine(projectile));
+        return curve.covered
+                   ? QCoreApplication::translate("balvento::AccessibleTexts", "La curva %1 tapa entera la %2.")
+                         .arg(feminine(3 - projectile), feminine(projectile))
+                   : QCoreApplication::translate("balvento::AccessibleTexts",
+                                                 "La curva %1 no se ve dentro del gráfico.")
+                         .arg(feminine(projectile));
     }
 
     // "acaba en 70.7 y -51.8", after a start said with its words.
     QString end(int projectile) const
     {
         const CurveAccount& curve = curveOf(projectile);
-        const QString at = QStringLiteral("%1 y %2").arg(number(curve.last.x), number(curve.last.y));
+        const QString x = number(curve.last.x);
+        const QString y = number(curve.last.y);
         switch (curve.end) {
         case CurveAccount::End::LeavesPlot:
-            return QStringLiteral("sale del gráfico en ") + at;
+            return QCoreApplication::translate("balvento::AccessibleTexts", "sale del gráfico en %1 y %2").arg(x, y);
         case CurveAccount::End::GoesUnder:
-            return QStringLiteral("acaba bajo la %1, en ").arg(feminine(3 - projectile)) + at;
+            return QCoreApplication::translate("balvento::AccessibleTexts", "acaba bajo la %1, en %2 y %3")
+                .arg(feminine(3 - projectile), x, y);
         case CurveAccount::End::Ends:
             break;
         }
-        return QStringLiteral("acaba en ") + at;
+        return QCoreApplication::translate("balvento::AccessibleTexts", "acaba en %1 y %2").arg(x, y);
     }
 
     // What a sighted student takes in at a glance, in about 15 s at a
@@ -256,7 +288,8 @@ public:
     {
         if (!traced()) {
             const ScaleNumbers& scale = account_.scale;
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "balvento::AccessibleTexts",
                        "Ninguna trayectoria, solo los ejes. En horizontal de %1 a %2, en vertical de %3 a %4.")
                 .arg(number(scale.horizontal.front()), number(scale.horizontal.back()), number(scale.vertical.back()),
                      number(scale.vertical.front()));
@@ -266,7 +299,7 @@ public:
             const int seen = curveOf(1).seen ? 1 : 2;
             QStringList sentences{unseen(3 - seen)};
             if (curveOf(seen).seen) {
-                sentences << QStringLiteral("La %1 sale de %2 y %3.")
+                sentences << QCoreApplication::translate("balvento::AccessibleTexts", "La %1 sale de %2 y %3.")
                                  .arg(feminine(seen), point(curveOf(seen).start), end(seen));
             } else {
                 sentences << unseen(seen);
@@ -277,24 +310,29 @@ public:
         const bool farther = compared->farther != 0 && number(compared->fartherBy) != number(0.0);
         QString comparison;
         if (higher && farther && compared->higher == compared->farther) {
-            comparison = QStringLiteral("La %1 sube %2 más y llega %3 más lejos.")
-                             .arg(feminine(compared->higher), number(compared->higherBy), number(compared->fartherBy));
+            comparison =
+                QCoreApplication::translate("balvento::AccessibleTexts", "La %1 sube %2 más y llega %3 más lejos.")
+                    .arg(feminine(compared->higher), number(compared->higherBy), number(compared->fartherBy));
         } else {
-            const QString rises =
-                higher ? QStringLiteral("La %1 sube %2 más").arg(feminine(compared->higher), number(compared->higherBy))
-                       : QStringLiteral("Las dos suben igual");
-            const QString goes = farther ? QStringLiteral("la %1 llega %2 más lejos")
-                                               .arg(feminine(compared->farther), number(compared->fartherBy))
-                                         : QStringLiteral("llegan igual de lejos");
-            comparison = rises + QStringLiteral(", ") + goes + QLatin1Char('.');
+            const QString rises = higher
+                                      ? QCoreApplication::translate("balvento::AccessibleTexts", "La %1 sube %2 más")
+                                            .arg(feminine(compared->higher), number(compared->higherBy))
+                                      : QCoreApplication::translate("balvento::AccessibleTexts", "Las dos suben igual");
+            const QString goes =
+                farther ? QCoreApplication::translate("balvento::AccessibleTexts", "la %1 llega %2 más lejos")
+                              .arg(feminine(compared->farther), number(compared->fartherBy))
+                        : QCoreApplication::translate("balvento::AccessibleTexts", "llegan igual de lejos");
+            comparison = QCoreApplication::translate("balvento::AccessibleTexts", "%1, %2.").arg(rises, goes);
         }
         const CurvePoint& first = account_.curves[0].start;
         const CurvePoint& second = account_.curves[1].start;
-        const QString ends =
-            point(first) == point(second)
-                ? QStringLiteral("Las dos salen de %1, la azul %2, la roja %3.").arg(point(first), end(1), end(2))
-                : QStringLiteral("La azul sale de %1 y %2, la roja sale de %3 y %4 y %5.")
-                      .arg(point(first), end(1), number(second.x), number(second.y), end(2));
+        const QString ends = point(first) == point(second)
+                                 ? QCoreApplication::translate("balvento::AccessibleTexts",
+                                                               "Las dos salen de %1, la azul %2, la roja %3.")
+                                       .arg(point(first), end(1), end(2))
+                                 : QCoreApplication::translate("balvento::AccessibleTexts",
+                                                               "La azul sale de %1 y %2, la roja sale de %3 y %4 y %5.")
+                                       .arg(point(first), end(1), number(second.x), number(second.y), end(2));
         return comparison + QLatin1Char(' ') + ends;
     }
 
@@ -305,26 +343,35 @@ public:
         if (traced()) {
             for (const int projectile : {1, 2}) {
                 const CurveAccount& curve = curveOf(projectile);
-                const QString who =
-                    QStringLiteral("Curva %1 del proyectil %2, ").arg(feminine(projectile)).arg(projectile);
+                // "Curva azul del proyectil 1, sale de ..."
+                const auto who = [projectile](const QString& what) {
+                    return QCoreApplication::translate("balvento::AccessibleTexts", "Curva %1 del proyectil %2, %3")
+                        .arg(feminine(projectile), QString::number(projectile), what);
+                };
                 if (!curve.seen) {
                     lines.push_back({unseen(projectile)});
                     continue;
                 }
-                QStringList line{who + QStringLiteral("sale de %1.").arg(point(curve.start)),
-                                 who + QStringLiteral("lo más alto en %1.").arg(point(curve.highest))};
+                QStringList line{who(QCoreApplication::translate("balvento::AccessibleTexts", "sale de %1.")
+                                         .arg(point(curve.start))),
+                                 who(QCoreApplication::translate("balvento::AccessibleTexts", "lo más alto en %1.")
+                                         .arg(point(curve.highest)))};
                 if (curve.back) {
-                    line << who
-                                + QStringLiteral("vuelve a su altura de lanzamiento en horizontal %1.")
-                                      .arg(number(curve.back->x));
+                    line << who(QCoreApplication::translate("balvento::AccessibleTexts",
+                                                            "vuelve a su altura de lanzamiento en horizontal %1.")
+                                    .arg(number(curve.back->x)));
                 }
-                line << who + endWithWords(projectile);
+                line << who(endWithWords(projectile));
                 lines.push_back(line);
             }
         }
         const ScaleNumbers& scale = account_.scale;
-        lines.push_back(axis(QStringLiteral("horizontal"), QStringLiteral("de izquierda a derecha"), scale.horizontal));
-        lines.push_back(axis(QStringLiteral("vertical"), QStringLiteral("de arriba abajo"), scale.vertical));
+        lines.push_back(axis(QCoreApplication::translate("balvento::AccessibleTexts", "horizontal"),
+                             QCoreApplication::translate("balvento::AccessibleTexts", "de izquierda a derecha"),
+                             scale.horizontal));
+        lines.push_back(axis(QCoreApplication::translate("balvento::AccessibleTexts", "vertical"),
+                             QCoreApplication::translate("balvento::AccessibleTexts", "de arriba abajo"),
+                             scale.vertical));
         return lines;
     }
 
@@ -333,17 +380,23 @@ private:
     QString endWithWords(int projectile) const
     {
         const CurveAccount& curve = curveOf(projectile);
-        QString verb = QStringLiteral("acaba en");
-        if (curve.end == CurveAccount::End::LeavesPlot) verb = QStringLiteral("sale del gráfico en");
-        if (curve.end == CurveAccount::End::GoesUnder) {
-            verb = QStringLiteral("acaba bajo la curva %1, en").arg(feminine(3 - projectile));
+        switch (curve.end) {
+        case CurveAccount::End::LeavesPlot:
+            return QCoreApplication::translate("balvento::AccessibleTexts", "sale del gráfico en %1.")
+                .arg(point(curve.last));
+        case CurveAccount::End::GoesUnder:
+            return QCoreApplication::translate("balvento::AccessibleTexts", "acaba bajo la curva %1, en %2.")
+                .arg(feminine(3 - projectile), point(curve.last));
+        case CurveAccount::End::Ends:
+            break;
         }
-        return verb + QLatin1Char(' ') + point(curve.last) + QLatin1Char('.');
+        return QCoreApplication::translate("balvento::AccessibleTexts", "acaba en %1.").arg(point(curve.last));
     }
 
     static QString feminine(int projectile)
     {
-        return projectile == 1 ? QStringLiteral("azul") : QStringLiteral("roja");
+        return projectile == 1 ? QCoreApplication::translate("balvento::AccessibleTexts", "azul")
+                               : QCoreApplication::translate("balvento::AccessibleTexts", "roja");
     }
 
     const CurveAccount& curveOf(int projectile) const { return account_.curves.at(projectile == 1 ? 0 : 1); }
@@ -352,10 +405,13 @@ private:
     // then each number.
     QStringList axis(const QString& which, const QString& order, const std::array<double, 6>& values) const
     {
-        QStringList line{QStringLiteral("Eje %1, de %2 a %3, seis números %4.")
-                             .arg(which, number(values.front()), number(values.back()), order)};
+        QStringList line{
+            QCoreApplication::translate("balvento::AccessibleTexts", "Eje %1, de %2 a %3, seis números %4.")
+                .arg(which, number(values.front()), number(values.back()), order)};
         for (std::size_t i = 0; i < values.size(); ++i) {
-            line << QStringLiteral("Número %1 del eje %2, %3.").arg(i + 1).arg(which, number(values.at(i)));
+            line << QCoreApplication::translate("balvento::AccessibleTexts", "Número %1 del eje %2, %3.")
+                        .arg(i + 1)
+                        .arg(which, number(values.at(i)));
         }
         return line;
     }
@@ -364,37 +420,41 @@ private:
     std::string separator_;
 };
 
-QString projectiles(bool first, bool second)
-{
-    if (first && second) return QStringLiteral("los dos proyectiles");
-    return QStringLiteral("el proyectil %1").arg(first ? 1 : 2);
-}
-
 // Why the gate refused a run: "los dos proyectiles se lanzan en el instante
 // final o después".
 QString refusalReason(const GateFailures& failed)
 {
     if (failed.firstNotBeforeEnd || failed.secondNotBeforeEnd) {
-        const bool both = failed.firstNotBeforeEnd && failed.secondNotBeforeEnd;
-        return projectiles(failed.firstNotBeforeEnd, failed.secondNotBeforeEnd)
-               + (both ? QStringLiteral(" se lanzan") : QStringLiteral(" se lanza"))
-               + QStringLiteral(" en el instante final o después");
+        if (failed.firstNotBeforeEnd && failed.secondNotBeforeEnd) {
+            return QCoreApplication::translate("balvento::AccessibleTexts",
+                                               "los dos proyectiles se lanzan en el instante final o después");
+        }
+        return QCoreApplication::translate("balvento::AccessibleTexts",
+                                           "el proyectil %1 se lanza en el instante final o después")
+            .arg(failed.firstNotBeforeEnd ? 1 : 2);
     }
-    if (failed.noWidth && failed.noHeight) return QStringLiteral("el gráfico no tendría ni anchura ni altura");
+    if (failed.noWidth && failed.noHeight)
+        return QCoreApplication::translate("balvento::AccessibleTexts", "el gráfico no tendría ni anchura ni altura");
     if (failed.noWidth) {
-        return QStringLiteral("el gráfico no tendría anchura, pues todo está en la misma posición horizontal");
+        return QCoreApplication::translate(
+            "balvento::AccessibleTexts",
+            "el gráfico no tendría anchura, pues todo está en la misma posición horizontal");
     }
-    return QStringLiteral("el gráfico no tendría altura, pues todo está a la misma altura");
+    return QCoreApplication::translate("balvento::AccessibleTexts",
+                                       "el gráfico no tendría altura, pues todo está a la misma altura");
 }
 
 // Why a run drew the axes alone: "el proyectil 1 tiene resistencia del aire
 // y masa 0".
 QString frameOnlyReason(const RunOutcome& outcome)
 {
-    const bool both = outcome.firstWithoutMass && outcome.secondWithoutMass;
-    return QStringLiteral("%1 %2 resistencia del aire y masa 0")
-        .arg(projectiles(outcome.firstWithoutMass, outcome.secondWithoutMass),
-             both ? QStringLiteral("tienen") : QStringLiteral("tiene"));
+    if (outcome.firstWithoutMass && outcome.secondWithoutMass) {
+        return QCoreApplication::translate("balvento::AccessibleTexts",
+                                           "los dos proyectiles tienen resistencia del aire y masa 0");
+    }
+    return QCoreApplication::translate("balvento::AccessibleTexts",
+                                       "el proyectil %1 tiene resistencia del aire y masa 0")
+        .arg(outcome.firstWithoutMass ? 1 : 2);
 }
 
 }  // namespace
@@ -407,25 +467,24 @@ std::optional<AccessibleWords> accessibleWordsOf(const QWidget& control)
     if (screenName == QLatin1String("Form1")) {
         if (const auto* slider = qobject_cast<const ParameterSlider*>(&control)) {
             return AccessibleWords{
-                QString::fromUtf8(sliderRowOf(sliderNamed(slider->objectName().toStdString())).spokenName),
+                said(kControls, sliderRowOf(sliderNamed(slider->objectName().toStdString())).spokenName),
                 sliderDescription(*slider)};
         }
         if (const auto* box = qobject_cast<const ValueLabel*>(&control)) return valueWordsOf(*box);
         if (const CaptionRow* caption = captionNamed(control.objectName())) {
-            return AccessibleWords{QString::fromUtf8(caption->spokenName), QString::fromUtf8(caption->description)};
+            return AccessibleWords{said(kControls, caption->spokenName), said(kControls, caption->description)};
         }
         const ControlText* row = controlTextNamed(kSimulationScreen, control.objectName());
         if (row == nullptr) return std::nullopt;
         if (const auto* plot = qobject_cast<const PlotSurface*>(&control)) {
-            return AccessibleWords{QString::fromUtf8(row->name),
-                                   plotSummary(plot->account(), QLocale().decimalPoint())};
+            return AccessibleWords{said(kOwn, row->name), plotSummary(plot->account(), QLocale().decimalPoint())};
         }
-        return AccessibleWords{QString::fromUtf8(row->name), QString::fromUtf8(row->description)};
+        return AccessibleWords{said(kOwn, row->name), said(kOwn, row->description)};
     }
     if (screenName == QLatin1String("Form2")) {
         const ControlText* row = controlTextNamed(kTitleScreen, control.objectName());
         if (row == nullptr) return std::nullopt;
-        return AccessibleWords{QString::fromUtf8(row->name), QString::fromUtf8(row->description)};
+        return AccessibleWords{said(kOwn, row->name), said(kOwn, row->description)};
     }
     return std::nullopt;
 }
@@ -433,8 +492,10 @@ std::optional<AccessibleWords> accessibleWordsOf(const QWidget& control)
 QString explanationOf(const QWidget& control)
 {
     if (qobject_cast<const PlotSurface*>(&control) != nullptr) {
-        return QStringLiteral("Las flechas arriba y abajo pasan de una curva a otra y a los ejes. Las flechas "
-                              "izquierda y derecha recorren sus puntos y sus números.");
+        return QCoreApplication::translate(
+            "balvento::AccessibleTexts",
+            "Las flechas arriba y abajo pasan de una curva a otra y a los ejes. Las flechas "
+            "izquierda y derecha recorren sus puntos y sus números.");
     }
     QStringList sentences = control.toolTip().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (QString& sentence : sentences) {
@@ -446,7 +507,7 @@ QString explanationOf(const QWidget& control)
 QString shownValueOf(const ValueLabel& box)
 {
     if (const auto* label = std::get_if<ReadoutLabel>(&box.meaning())) {
-        if (!box.wasWritten()) return QStringLiteral("sin resultado todavía");
+        if (!box.wasWritten()) return QCoreApplication::translate("balvento::AccessibleTexts", "sin resultado todavía");
         return withUnit(box.text(), readoutRowOf(*label));
     }
     return box.text();
@@ -456,20 +517,22 @@ void describeSimulationScreen(QWidget& form1)
 {
     for (auto* slider : form1.findChildren<ParameterSlider*>(Qt::FindDirectChildrenOnly)) {
         const SliderRow& row = sliderRowOf(sliderNamed(slider->objectName().toStdString()));
-        slider->setToolTip(QString::fromUtf8(row.spokenName) + QLatin1Char('\n') + sliderExplanation(row, *slider));
+        slider->setToolTip(said(kControls, row.spokenName) + QLatin1Char('\n') + sliderExplanation(row, *slider));
     }
     for (auto* box : form1.findChildren<ValueLabel*>(Qt::FindDirectChildrenOnly)) {
         const AccessibleWords words = valueWordsOf(*box);
         QString more;
         if (const auto* label = std::get_if<ReadoutLabel>(&box->meaning())) {
-            more = QStringLiteral(" %1 en la pantalla, con un decimal.")
-                       .arg(QString::fromUtf8(quantityOf(readoutRowOf(*label)).caption));
+            more = QLatin1Char(' ')
+                   + QCoreApplication::translate("balvento::AccessibleTexts", "%1 en la pantalla, con un decimal.")
+                         .arg(QString::fromUtf8(quantityOf(readoutRowOf(*label)).caption));
         }
         if (!words.name.isEmpty()) box->setToolTip(words.name + QLatin1Char('\n') + words.description + more);
     }
     setTips(form1, kSimulationScreen);
     for (const CaptionRow& row : kCaptionRows) {
-        controlNamed(form1, row.name).setToolTip(tipOf(QString::fromUtf8(row.spokenName), row.description, row.more));
+        controlNamed(form1, row.name)
+            .setToolTip(tipOf(said(kControls, row.spokenName), kControls, row.description, row.more));
     }
 }
 
@@ -486,21 +549,27 @@ QString readoutSummary(const std::array<QString, 8>& captions, bool written)
         QStringList parts;
         for (const ReadoutQuantity& quantity : kReadoutQuantities) {
             const QString& value = captions.at(static_cast<std::size_t>(readoutLabelOf(number, quantity.row)));
-            parts << QString::fromUtf8(quantity.words) + QLatin1Char(' ') + withUnit(value, quantity.row);
+            parts << QCoreApplication::translate("balvento::AccessibleTexts", "%1 %2")
+                         .arg(said(kReadout, quantity.words), withUnit(value, quantity.row));
         }
-        return QStringLiteral("Proyectil %1, %2.").arg(number).arg(listed(parts));
+        return QCoreApplication::translate("balvento::AccessibleTexts", "Proyectil %1, %2.")
+            .arg(number)
+            .arg(listed(parts));
     };
-    return QStringLiteral("Resultado en el instante final. %1 %2").arg(projectile(1), projectile(2));
+    return QCoreApplication::translate("balvento::AccessibleTexts", "Resultado en el instante final. %1 %2")
+        .arg(projectile(1), projectile(2));
 }
 
 QString runSentence(const RunOutcome& outcome, const std::array<QString, 8>& captions)
 {
     switch (outcome.result) {
     case RunResult::Refused:
-        return QStringLiteral("No se ha dibujado nada, porque %1. La pantalla sigue como estaba.")
+        return QCoreApplication::translate("balvento::AccessibleTexts",
+                                           "No se ha dibujado nada, porque %1. La pantalla sigue como estaba.")
             .arg(noCurvesReason(outcome));
     case RunResult::FrameOnly:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "balvento::AccessibleTexts",
                    "Solo se han dibujado los ejes, sin trayectorias, porque %1. La lectura sigue como estaba.")
             .arg(noCurvesReason(outcome));
     case RunResult::Drawn:

@@ -3,10 +3,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QTranslator>
 
 #include "gui/application/accessible_interfaces.h"
-#include "gui/application/qt_spanish.h"
+#include "gui/application/languages.h"
 #include "gui/layout/window_frame.h"
 
 namespace balvento {
@@ -17,7 +16,7 @@ void nameProgram()
     QCoreApplication::setApplicationVersion(QStringLiteral(BALVENTO_VERSION));
 }
 
-void setUpApplication(QTranslator& qtSpanish)
+void setUpApplication(Translations& translations)
 {
     nameProgram();
     // The desktop entry's id, so the desktop ties the windows to the menu
@@ -27,7 +26,10 @@ void setUpApplication(QTranslator& qtSpanish)
     // Closing the last window is not what ends the program: the title
     // screen's close box and "Salir" are.
     QApplication::setQuitOnLastWindowClosed(false);
-    if (loadQtSpanish(qtSpanish)) QCoreApplication::installTranslator(&qtSpanish);
+    // The desktop's language, or the browser's; Spanish when the program does
+    // not speak it.
+    (void)translations.load(chooseLanguage(preferredLanguages()));
+    translations.install();
 #ifdef Q_OS_WASM
     // A browser lends Qt none of its fonts. The program brings the desktop's:
     // Debian's default, DejaVu Sans at 9 points (Qt's copy), instead of Qt's

@@ -13,44 +13,52 @@ namespace balvento {
 CommandLine readCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Balvento: dos proyectiles, con y sin resistencia del aire.\n"
-                       "Con un ARCHIVO de actividad (*.balvento), abre la pantalla de simulación con los "
-                       "deslizadores del primer paso de la actividad."));
-    // Qt's own options say their help in English; these say it in Spanish.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Muestra esta ayuda y termina."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Muestra la versión del programa y termina."));
-    const QCommandLineOption table(QStringLiteral("table"),
-                                   QStringLiteral("Escribe en la salida estándar, como CSV, la tabla de valores del "
-                                                  "primer paso de la actividad ARCHIVO, sin abrir ninguna ventana."),
-                                   QStringLiteral("ARCHIVO"));
-    const QCommandLineOption interval(QStringLiteral("interval"),
-                                      QStringLiteral("Con --table: los segundos entre filas, 0,1; 0,2; 0,5; 1; 2 o 5 "
-                                                     "(sin él, el primero que da 40 filas o menos)."),
-                                      QStringLiteral("S"));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "balvento::CommandLine", "Balvento: dos proyectiles, con y sin resistencia del aire.\n"
+                                 "Con un ARCHIVO de actividad (*.balvento), abre la pantalla de simulación con los "
+                                 "deslizadores del primer paso de la actividad."));
+    // Qt's own options say their help in English; these say it in the program's language.
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("balvento::CommandLine", "Muestra esta ayuda y termina."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("balvento::CommandLine", "Muestra la versión del programa y termina."));
+    const QCommandLineOption table(
+        QStringLiteral("table"),
+        QCoreApplication::translate("balvento::CommandLine",
+                                    "Escribe en la salida estándar, como CSV, la tabla de valores del "
+                                    "primer paso de la actividad ARCHIVO, sin abrir ninguna ventana."),
+        QCoreApplication::translate("balvento::CommandLine", "ARCHIVO"));
+    const QCommandLineOption interval(
+        QStringLiteral("interval"),
+        QCoreApplication::translate("balvento::CommandLine",
+                                    "Con --table: los segundos entre filas, 0,1; 0,2; 0,5; 1; 2 o 5 "
+                                    "(sin él, el primero que da 40 filas o menos)."),
+        QStringLiteral("S"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(table);
     parser.addOption(interval);
-    parser.addPositionalArgument(QStringLiteral("ARCHIVO"),
-                                 QStringLiteral("La actividad que se abre al empezar (*.balvento)."),
-                                 QStringLiteral("[ARCHIVO]"));
+    parser.addPositionalArgument(
+        QCoreApplication::translate("balvento::CommandLine", "ARCHIVO"),
+        QCoreApplication::translate("balvento::CommandLine", "La actividad que se abre al empezar (*.balvento)."),
+        QCoreApplication::translate("balvento::CommandLine", "[ARCHIVO]"));
 
     parser.process(arguments);
     if (parser.isSet(help)) parser.showHelp(0);
     if (parser.isSet(version)) parser.showVersion();
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        const QString message = QStringLiteral("%1: se abre una sola actividad; sobra «%2».\n")
-                                    .arg(QCoreApplication::applicationName(), files.at(1));
+        const QString message =
+            QCoreApplication::translate("balvento::CommandLine", "%1: se abre una sola actividad; sobra «%2».\n")
+                .arg(QCoreApplication::applicationName(), files.at(1));
         std::fputs(message.toLocal8Bit().constData(), stderr);
         std::exit(1);
     }
     if (parser.isSet(interval) && !parser.isSet(table)) {
-        const QString message =
-            QStringLiteral("%1: --interval va con --table.\n").arg(QCoreApplication::applicationName());
+        const QString message = QCoreApplication::translate("balvento::CommandLine", "%1: --interval va con --table.\n")
+                                    .arg(QCoreApplication::applicationName());
         std::fputs(message.toLocal8Bit().constData(), stderr);
         std::exit(1);
     }

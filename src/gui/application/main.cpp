@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QTranslator>
 
 #ifdef Q_OS_WASM
 #include <emscripten.h>
@@ -9,7 +8,7 @@
 
 #include "gui/application/application_setup.h"
 #include "gui/application/command_line.h"
-#include "gui/application/qt_spanish.h"
+#include "gui/application/languages.h"
 #include "gui/application/table_command.h"
 #include "gui/screens/activity_commands.h"
 #include "gui/screens/navigation.h"
@@ -47,15 +46,17 @@ int main(int argc, char* argv[])
     if (balvento::answersWithoutWindow(argc, argv)) {
         const QCoreApplication terminal(argc, argv);
         balvento::nameProgram();
-        // Qt's own words of the help ("Uso:", "Opciones:") in Spanish too.
-        QTranslator qtSpanish;
-        if (balvento::loadQtSpanish(qtSpanish)) QCoreApplication::installTranslator(&qtSpanish);
+        // In the user's language, as the screens would be, Qt's own words of
+        // the help ("Usage:", "Options:") too.
+        balvento::Translations translations;
+        (void)translations.load(balvento::chooseLanguage(balvento::preferredLanguages()));
+        translations.install();
         return balvento::printTable(balvento::readCommandLine(QCoreApplication::arguments()));
     }
 #endif
     QApplication application(argc, argv);
-    QTranslator qtSpanish;
-    balvento::setUpApplication(qtSpanish);
+    balvento::Translations translations;
+    balvento::setUpApplication(translations);
 
 #ifdef Q_OS_WASM
     followThePage();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -32,7 +33,10 @@ std::string intervalList(const std::string& separator)
     std::string list;
     for (std::size_t i = 0; i < kTableIntervals.size(); ++i) {
         const int tenths = kTableIntervals.at(i);
-        if (i != 0) list += i + 1 == kTableIntervals.size() ? " y " : "; ";
+        if (i != 0)
+            list += i + 1 == kTableIntervals.size()
+                        ? QCoreApplication::translate("balvento::TableCommand", " y ").toStdString()
+                        : "; ";
         list += std::to_string(tenths / 10);
         if (tenths % 10 != 0) list += separator + std::to_string(tenths % 10);
     }
@@ -60,8 +64,10 @@ TableCommandOutput tableCommand(const QString& path, const std::optional<QString
     if (interval) {
         const std::optional<int> chosen = intervalTenthsOf(*interval);
         if (!chosen) {
-            return failed(2, "El intervalo «" + interval->left(40).toStdString() + "» no es ninguno de "
-                                 + intervalList(decimalSeparator) + " segundos.");
+            return failed(2, QCoreApplication::translate("balvento::TableCommand",
+                                                         "El intervalo «%1» no es ninguno de %2 segundos.")
+                                 .arg(interval->left(40), QString::fromStdString(intervalList(decimalSeparator)))
+                                 .toStdString());
         }
         tenths = *chosen;
     }
@@ -89,8 +95,11 @@ TableCommandOutput tableCommand(const QString& path, const std::optional<QString
     const RunInputs inputs = runInputsOf(reading.activity->steps.front().sliders);
     const ValueTableResult result = valueTableOf(inputs, tenths);
     if (!result.table) {
-        return failed(1, "El primer paso no dibuja trayectorias, así que no tiene tabla de valores: "
-                             + noCurvesReason(result.outcome).toStdString() + ".");
+        return failed(1, QCoreApplication::translate(
+                             "balvento::TableCommand",
+                             "El primer paso no dibuja trayectorias, así que no tiene tabla de valores: %1.")
+                             .arg(noCurvesReason(result.outcome))
+                             .toStdString());
     }
     return {0, tableCsv(*result.table, decimalSeparator), {}};
 }

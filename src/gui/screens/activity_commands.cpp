@@ -21,7 +21,7 @@ namespace balvento {
 namespace {
 
 // What a saved activity is called until the user names it.
-const QString kDefaultFileName = QStringLiteral("actividad.balvento");
+const char* const kDefaultFileName = QT_TRANSLATE_NOOP("balvento::ActivityCommands", "actividad.balvento");
 
 #ifndef Q_OS_WASM
 QString documentsFolder()
@@ -82,7 +82,7 @@ bool ActivityCommands::eventFilter(QObject* watched, QEvent* event)
 
 QString ActivityCommands::fileFilter()
 {
-    return QStringLiteral("Actividades de Balvento (*.balvento)");
+    return tr("Actividades de Balvento (*.balvento)");
 }
 
 bool ActivityCommands::open(OpenedActivity opened, const QString& source)
@@ -105,7 +105,7 @@ bool ActivityCommands::openFile(const QString& path)
 
 bool ActivityCommands::openLink(const QByteArray& fragment)
 {
-    return open(readActivityLink(fragment), QStringLiteral("del enlace"));
+    return open(readActivityLink(fragment), tr("del enlace"));
 }
 
 void ActivityCommands::chooseFileToOpen()
@@ -118,7 +118,7 @@ void ActivityCommands::chooseFileToOpen()
         self->open(readActivityText(content, fileName), QStringLiteral("«%1»").arg(fileName));
     });
 #else
-    auto* dialog = new QFileDialog(&window_, QStringLiteral("Abrir actividad"), documentsFolder(), fileFilter());
+    auto* dialog = new QFileDialog(&window_, tr("Abrir actividad"), documentsFolder(), fileFilter());
     dialog->setObjectName(QStringLiteral("openActivityDialog"));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
@@ -132,14 +132,14 @@ void ActivityCommands::chooseFileToSave()
 {
 #ifdef Q_OS_WASM
     // A download: the browser asks where, or puts it in its downloads.
-    QFileDialog::saveFileContent(savedText(), kDefaultFileName);
+    QFileDialog::saveFileContent(savedText(), tr(kDefaultFileName));
 #else
-    auto* dialog = new QFileDialog(&window_, QStringLiteral("Guardar actividad"), documentsFolder(), fileFilter());
+    auto* dialog = new QFileDialog(&window_, tr("Guardar actividad"), documentsFolder(), fileFilter());
     dialog->setObjectName(QStringLiteral("saveActivityDialog"));
     // The dialog asks before it replaces a file.
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("balvento"));
-    dialog->selectFile(kDefaultFileName);
+    dialog->selectFile(tr(kDefaultFileName));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QFileDialog::fileSelected, this, &ActivityCommands::saveFile);
     dialog->open();
@@ -158,7 +158,7 @@ bool ActivityCommands::saveFile(const QString& path)
         showMessage(window_, QMessageBox::Warning, failure, {}, QStringLiteral("activitySaveFailure"));
         return false;
     }
-    tell(QStringLiteral("Actividad guardada en «%1».").arg(QFileInfo(path).fileName()));
+    tell(tr("Actividad guardada en «%1».").arg(QFileInfo(path).fileName()));
     return true;
 }
 
@@ -167,15 +167,15 @@ void ActivityCommands::copyLink()
     const activity::Activity shown{{}, {{{}, sliders_.read()}}};
     const QString link = pageAddress() + QLatin1Char('#') + QString::fromStdString(activity::writeLink(shown));
     QGuiApplication::clipboard()->setText(link);
-    tell(QStringLiteral("Enlace de la actividad copiado."));
+    tell(tr("Enlace de la actividad copiado."));
 }
 
 void ActivityCommands::nextStep()
 {
     if (!activity_ || activity_->steps.size() < 2) {
-        tell(QStringLiteral("No hay abierta ninguna actividad con pasos."));
+        tell(tr("No hay abierta ninguna actividad con pasos."));
     } else if (step_ + 1 == activity_->steps.size()) {
-        tell(QStringLiteral("Es el último paso. ") + stepSentence(*activity_, step_, source_));
+        tell(tr("Es el último paso. %1").arg(stepSentence(*activity_, step_, source_)));
     } else {
         ++step_;
         showStep();
@@ -185,9 +185,9 @@ void ActivityCommands::nextStep()
 void ActivityCommands::previousStep()
 {
     if (!activity_ || activity_->steps.size() < 2) {
-        tell(QStringLiteral("No hay abierta ninguna actividad con pasos."));
+        tell(tr("No hay abierta ninguna actividad con pasos."));
     } else if (step_ == 0) {
-        tell(QStringLiteral("Es el primer paso. ") + stepSentence(*activity_, step_, source_));
+        tell(tr("Es el primer paso. %1").arg(stepSentence(*activity_, step_, source_)));
     } else {
         --step_;
         showStep();

@@ -12,6 +12,8 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include "run/words.h"
+
 namespace balvento {
 namespace {
 
@@ -111,9 +113,15 @@ QString builtInActivityFolder()
     // In a page the files are part of the program (--embed-file).
     places << QStringLiteral("/actividades");
 #endif
+    // The program's language's own copies, titled in it, in a folder of
+    // their own; Spanish's in the folder itself.
+    const QString language = QString::fromStdString(words::language());
     for (const QString& place : places) {
         const QFileInfo folder(program.filePath(place));
-        if (folder.isDir()) return QDir::cleanPath(folder.absoluteFilePath());
+        if (!folder.isDir()) continue;
+        const QFileInfo translated(QDir(folder.absoluteFilePath()).filePath(language));
+        if (translated.isDir()) return QDir::cleanPath(translated.absoluteFilePath());
+        return QDir::cleanPath(folder.absoluteFilePath());
     }
     return {};
 }
@@ -137,10 +145,16 @@ std::vector<BuiltInActivity> builtInActivities()
 
 QString stepSentence(const activity::Activity& activity, std::size_t step, const QString& source)
 {
-    QString sentence =
-        asSentence(activity.title.empty() ? QStringLiteral("Actividad %1").arg(source) : fromUtf8(activity.title));
+    QString sentence = asSentence(activity.title.empty()
+                                      ? QCoreApplication::translate("balvento::ActivityIo", "Actividad %1").arg(source)
+                                      : fromUtf8(activity.title));
     const std::size_t count = activity.steps.size();
-    if (count > 1) sentence += QStringLiteral(" Paso %1 de %2.").arg(step + 1).arg(count);
+    if (count > 1) {
+        sentence = QCoreApplication::translate("balvento::ActivityIo", "%1 Paso %2 de %3.")
+                       .arg(sentence)
+                       .arg(step + 1)
+                       .arg(count);
+    }
     const std::string& title = activity.steps.at(step).title;
     if (!title.empty()) sentence += QLatin1Char(' ') + asSentence(fromUtf8(title));
     return sentence;
@@ -150,9 +164,11 @@ QString writeActivityFile(const QString& path, const QByteArray& text)
 {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit()) return {};
-    return QStringLiteral("No se ha guardado la actividad en «%1»: no se ha podido escribir (no hay permiso para "
-                          "escribir en esa carpeta o el disco está lleno). Si el archivo ya existía, sigue como "
-                          "estaba.")
+    return QCoreApplication::translate(
+               "balvento::ActivityIo",
+               "No se ha guardado la actividad en «%1»: no se ha podido escribir (no hay permiso para "
+               "escribir en esa carpeta o el disco está lleno). Si el archivo ya existía, sigue como "
+               "estaba.")
         .arg(QFileInfo(path).fileName());
 }
 

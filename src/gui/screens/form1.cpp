@@ -155,15 +155,13 @@ void Form1::buildReadout()
 void Form1::buildCommands()
 {
     const QRect aceptar(480, 6000, 1455, 375);
-    command1_ =
-        new CommandButton(QStringLiteral("Command1"), QStringLiteral("Aceptar"), rectFromTwips(aceptar, 1.0), this);
+    command1_ = new CommandButton(QStringLiteral("Command1"), tr("Aceptar"), rectFromTwips(aceptar, 1.0), this);
     place(command1_, aceptar);
     setDefaultButton(command1_);
     connect(command1_, &QPushButton::clicked, this, [this] { readoutGroup_->tell(runSimulation()); });
 
     const QRect regresar(480, 6960, 1455, 375);
-    command4_ =
-        new CommandButton(QStringLiteral("Command4"), QStringLiteral("Regresar"), rectFromTwips(regresar, 1.0), this);
+    command4_ = new CommandButton(QStringLiteral("Command4"), tr("Regresar"), rectFromTwips(regresar, 1.0), this);
     place(command4_, regresar);
     connect(command4_, &QPushButton::clicked, this, &Form1::returnRequested);
 }

@@ -52,14 +52,13 @@ Form2::Form2() : Screen(QStringLiteral("Form2"), QSize(9030, 7785), Border::Resi
         titles_.at(i) = label;
     }
 
-    command1_ = new CommandButton(QStringLiteral("Command1"), QStringLiteral("Continuar"),
-                                  rectFromTwips(kContinuePlace, 1.0), this);
+    command1_ =
+        new CommandButton(QStringLiteral("Command1"), tr("Continuar"), rectFromTwips(kContinuePlace, 1.0), this);
     place(command1_, kContinuePlace);
     setDefaultButton(command1_);
     connect(command1_, &QPushButton::clicked, this, &Form2::continueRequested);
 
-    auto* command2 =
-        new CommandButton(QStringLiteral("Command2"), QStringLiteral("Salir"), rectFromTwips(kExitPlace, 1.0), this);
+    auto* command2 = new CommandButton(QStringLiteral("Command2"), tr("Salir"), rectFromTwips(kExitPlace, 1.0), this);
     place(command2, kExitPlace);
     connect(command2, &QPushButton::clicked, this, &Form2::exitRequested);
 

@@ -34,16 +34,15 @@ QAction* newAction(QWidget& screen, const QString& text, const QString& tip, con
 
 ResultCommands::ResultCommands(QWidget& screen, PlotSurface& plot) : QObject(&screen), screen_(screen), plot_(plot)
 {
-    table_ = newAction(screen, QStringLiteral("Tabla de valores"),
-                       QStringLiteral("Los valores del último cálculo a intervalos regulares y en cada suceso "
-                                      "(Ctrl+T). Pulse Aceptar primero."),
+    table_ = newAction(screen, tr("Tabla de valores"),
+                       tr("Los valores del último cálculo a intervalos regulares y en cada suceso "
+                          "(Ctrl+T). Pulse Aceptar primero."),
                        QKeySequence(Qt::CTRL | Qt::Key_T));
     table_->setObjectName(QStringLiteral("tableAction"));
-    copyPlot_ = newAction(screen, QStringLiteral("Copiar gráfico"),
-                          QStringLiteral("Copia el gráfico como imagen, para pegarlo en un documento."));
+    copyPlot_ =
+        newAction(screen, tr("Copiar gráfico"), tr("Copia el gráfico como imagen, para pegarlo en un documento."));
     copyPlot_->setObjectName(QStringLiteral("copyPlotAction"));
-    savePlot_ =
-        newAction(screen, QStringLiteral("Guardar gráfico..."), QStringLiteral("Guarda el gráfico como imagen PNG."));
+    savePlot_ = newAction(screen, tr("Guardar gráfico..."), tr("Guarda el gráfico como imagen PNG."));
     savePlot_->setObjectName(QStringLiteral("savePlotAction"));
     // The table belongs to the screen: "Regresar" takes it away too.
     screen.installEventFilter(this);
@@ -108,8 +107,8 @@ void ResultCommands::copyPlot()
 
 void ResultCommands::savePlot()
 {
-    saveWithDialog(&screen_, QStringLiteral("Guardar el gráfico"), QStringLiteral("grafico-de-trayectorias.png"),
-                   QStringLiteral("Imágenes PNG (*.png)"), plotPng(), QStringLiteral("el gráfico"));
+    saveWithDialog(&screen_, tr("Guardar el gráfico"), tr("grafico-de-trayectorias.png"), tr("Imágenes PNG (*.png)"),
+                   plotPng(), tr("el gráfico"));
 }
 
 }  // namespace balvento

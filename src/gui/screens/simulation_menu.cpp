@@ -1,6 +1,7 @@
 #include "gui/screens/simulation_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QWidget>
@@ -37,7 +38,7 @@ QAction* addCommand(QMenu& menu, QWidget& screen, const QString& text, const QKe
 // in a page "Copiar enlace", and the steps of the open activity.
 void addActivitySection(QMenu& menu, QWidget& screen, ActivityCommands& activities)
 {
-    QMenu* guide = menu.addMenu(QStringLiteral("Actividades de la guía"));
+    QMenu* guide = menu.addMenu(QCoreApplication::translate("balvento::SimulationMenu", "Actividades de la guía"));
     guide->setObjectName(QStringLiteral("guideActivities"));
     guide->setEnabled(!builtInActivityFolder().isEmpty());
     // The files are read when the submenu first opens, not each time the
@@ -52,22 +53,25 @@ void addActivitySection(QMenu& menu, QWidget& screen, ActivityCommands& activiti
         }
     });
 
-    QObject::connect(addCommand(menu, screen, QStringLiteral("Abrir actividad..."), QKeySequence::Open,
-                                QStringLiteral("openActivity")),
+    QObject::connect(addCommand(menu, screen,
+                                QCoreApplication::translate("balvento::SimulationMenu", "Abrir actividad..."),
+                                QKeySequence::Open, QStringLiteral("openActivity")),
                      &QAction::triggered, &activities, &ActivityCommands::chooseFileToOpen);
-    QObject::connect(addCommand(menu, screen, QStringLiteral("Guardar actividad..."), QKeySequence::Save,
-                                QStringLiteral("saveActivity")),
+    QObject::connect(addCommand(menu, screen,
+                                QCoreApplication::translate("balvento::SimulationMenu", "Guardar actividad..."),
+                                QKeySequence::Save, QStringLiteral("saveActivity")),
                      &QAction::triggered, &activities, &ActivityCommands::chooseFileToSave);
 #ifdef Q_OS_WASM
-    QObject::connect(addCommand(menu, screen, QStringLiteral("Copiar enlace"), {}, QStringLiteral("copyLink")),
+    QObject::connect(addCommand(menu, screen, QCoreApplication::translate("balvento::SimulationMenu", "Copiar enlace"),
+                                {}, QStringLiteral("copyLink")),
                      &QAction::triggered, &activities, &ActivityCommands::copyLink);
 #endif
     menu.addSeparator();
-    QObject::connect(addCommand(menu, screen, QStringLiteral("Paso siguiente"),
+    QObject::connect(addCommand(menu, screen, QCoreApplication::translate("balvento::SimulationMenu", "Paso siguiente"),
                                 QKeySequence(Qt::CTRL | Qt::Key_PageDown), QStringLiteral("nextStep")),
                      &QAction::triggered, &activities, &ActivityCommands::nextStep);
-    QObject::connect(addCommand(menu, screen, QStringLiteral("Paso anterior"), QKeySequence(Qt::CTRL | Qt::Key_PageUp),
-                                QStringLiteral("previousStep")),
+    QObject::connect(addCommand(menu, screen, QCoreApplication::translate("balvento::SimulationMenu", "Paso anterior"),
+                                QKeySequence(Qt::CTRL | Qt::Key_PageUp), QStringLiteral("previousStep")),
                      &QAction::triggered, &activities, &ActivityCommands::previousStep);
 }
 

@@ -1,5 +1,6 @@
 #include "gui/table/saved_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,14 +16,17 @@ QString reasonOf(QFileDevice::FileError error)
     switch (error) {
     case QFileDevice::OpenError:
     case QFileDevice::PermissionsError:
-        return QStringLiteral("no se ha podido crear el archivo en esa carpeta: puede que no exista o que no haya "
-                              "permiso para escribir en ella");
+        return QCoreApplication::translate(
+            "balvento::SavedFile", "no se ha podido crear el archivo en esa carpeta: puede que no exista o que no haya "
+                                   "permiso para escribir en ella");
     case QFileDevice::RenameError:
-        return QStringLiteral("no se ha podido poner el archivo nuevo en lugar del anterior");
+        return QCoreApplication::translate("balvento::SavedFile",
+                                           "no se ha podido poner el archivo nuevo en lugar del anterior");
     default:
         break;
     }
-    return QStringLiteral("no se ha podido escribir entero: puede que el disco esté lleno o haya fallado");
+    return QCoreApplication::translate("balvento::SavedFile",
+                                       "no se ha podido escribir entero: puede que el disco esté lleno o haya fallado");
 }
 
 }  // namespace
@@ -45,15 +49,18 @@ QString saveWhole(const QString& path, const QByteArray& bytes)
 
 QString saveFailureText(const QString& what, const QString& path, const QString& reason)
 {
-    return QStringLiteral("No se ha guardado %1 en «%2»: %3. Si ya había un archivo con ese nombre, sigue como "
-                          "estaba.")
+    return QCoreApplication::translate(
+               "balvento::SavedFile",
+               "No se ha guardado %1 en «%2»: %3. Si ya había un archivo con ese nombre, sigue como "
+               "estaba.")
         .arg(what, QDir::toNativeSeparators(path), reason);
 }
 
 void tellSaveFailure(QWidget* parent, const QString& text)
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Balvento. No se ha guardado."), text,
-                                QMessageBox::Ok, parent);
+    auto* box = new QMessageBox(QMessageBox::Warning,
+                                QCoreApplication::translate("balvento::SavedFile", "Balvento. No se ha guardado."),
+                                text, QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("saveFailure"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);

@@ -61,16 +61,16 @@ QString ValueTableModel::spokenCell(int row, int column) const
     const auto& line = texts_.at(static_cast<std::size_t>(row));
     const TableColumn& heading = columnAt(column);
     const QString instant = fromUtf8(line.front());
-    if (heading.quantity == TableQuantity::Time) return QStringLiteral("instante %1").arg(instant);
+    if (heading.quantity == TableQuantity::Time) return tr("instante %1").arg(instant);
     QString value = fromUtf8(line.at(static_cast<std::size_t>(column)));
     if (heading.quantity == TableQuantity::Event) {
-        if (value.isEmpty()) value = QStringLiteral("ninguno");
+        if (value.isEmpty()) value = tr("ninguno");
     } else if (value.isEmpty()) {
-        value = QStringLiteral("sin lanzar todavía");
+        value = tr("sin lanzar todavía");
     } else if (const std::string unit = columnUnit(heading); !unit.empty()) {
         value += QLatin1Char(' ') + fromUtf8(unit);
     }
-    return QStringLiteral("%1 en el instante %2, %3").arg(fromUtf8(columnName(heading)), instant, value);
+    return tr("%1 en el instante %2, %3").arg(fromUtf8(columnName(heading)), instant, value);
 }
 
 QVariant ValueTableModel::data(const QModelIndex& index, int role) const
@@ -112,7 +112,7 @@ QVariant ValueTableModel::headerData(int section, Qt::Orientation orientation, i
     case Qt::ToolTipRole: {
         QString words = fromUtf8(columnName(column));
         if (const std::string unit = columnUnit(column); !unit.empty())
-            words += QStringLiteral(", en ") + fromUtf8(unit);
+            words = tr("%1, en %2").arg(words, fromUtf8(unit));
         return words;
     }
     case Qt::ForegroundRole: {

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -43,7 +44,7 @@ QString intervalText(int tenths, const std::string& separator)
         tenths % 10 == 0
             ? QString::number(tenths / 10)
             : QStringLiteral("%1%2%3").arg(tenths / 10).arg(QString::fromStdString(separator)).arg(tenths % 10);
-    return seconds + QStringLiteral(" s");
+    return QCoreApplication::translate("balvento::TableWindow", "%1 s").arg(seconds);
 }
 
 // "to 0, Xo 0, Yo 0, Vo 20, Oo 45, m 0, C 0": a projectile's seven sliders
@@ -75,8 +76,10 @@ void ValueTableView::keyPressEvent(QKeyEvent* event)
 QString tableSummary(const ValueTable& table, const std::string& decimalSeparator)
 {
     const SliderValues values = sliderValuesOf(table.inputs);
-    return QStringLiteral("Valores del último Aceptar que dibujó. Proyectil 1 (azul): %1. Proyectil 2 (rojo): %2. "
-                          "Hasta t %3. Una fila cada %4 y una en cada suceso.")
+    return QCoreApplication::translate(
+               "balvento::TableWindow",
+               "Valores del último Aceptar que dibujó. Proyectil 1 (azul): %1. Proyectil 2 (rojo): %2. "
+               "Hasta t %3. Una fila cada %4 y una en cada suceso.")
         .arg(slidersOf(values, 0), slidersOf(values, 7))
         .arg(table.inputs.t)
         .arg(intervalText(table.intervalTenths, decimalSeparator));
@@ -87,7 +90,7 @@ TableWindow::TableWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     setObjectName(QStringLiteral("tableWindow"));
     // The owner's font and palette, the screen's scale and zoom with them.
     setAttribute(Qt::WA_WindowPropagation);
-    setWindowTitle(QString::fromUtf8(kTitle));
+    setWindowTitle(tr(kTitle));
     setWindowIcon(programIcon());
 
     summary_ = new QLabel(this);
@@ -95,24 +98,24 @@ TableWindow::TableWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     summary_->setWordWrap(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* intervalCaption = new QLabel(QStringLiteral("&Intervalo entre filas:"), this);
+    auto* intervalCaption = new QLabel(tr("&Intervalo entre filas:"), this);
     interval_ = new QComboBox(this);
     interval_->setObjectName(QStringLiteral("tableInterval"));
     intervalCaption->setBuddy(interval_);
-    copy_ = new QPushButton(QStringLiteral("&Copiar"), this);
+    copy_ = new QPushButton(tr("&Copiar"), this);
     copy_->setObjectName(QStringLiteral("tableCopy"));
-    copy_->setToolTip(QStringLiteral("Copia lo seleccionado para pegarlo en una hoja de cálculo (Ctrl+C; Ctrl+A "
-                                     "selecciona toda la tabla)."));
-    save_ = new QPushButton(QStringLiteral("&Guardar CSV..."), this);
+    copy_->setToolTip(tr("Copia lo seleccionado para pegarlo en una hoja de cálculo (Ctrl+C; Ctrl+A "
+                         "selecciona toda la tabla)."));
+    save_ = new QPushButton(tr("&Guardar CSV..."), this);
     save_->setObjectName(QStringLiteral("tableSave"));
-    save_->setToolTip(QStringLiteral("Guarda la tabla entera como archivo CSV, que abre una hoja de cálculo."));
+    save_->setToolTip(tr("Guarda la tabla entera como archivo CSV, que abre una hoja de cálculo."));
 
     model_ = new ValueTableModel(this);
     model_->setHeaderPalette(palette());
     view_ = new ValueTableView(this);
     view_->setObjectName(QStringLiteral("valueTable"));
     view_->setModel(model_);
-    view_->setAccessibleName(QStringLiteral("Tabla de valores"));
+    view_->setAccessibleName(tr("Tabla de valores"));
     view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view_->setSelectionBehavior(QAbstractItemView::SelectItems);
     view_->verticalHeader()->hide();
@@ -287,14 +290,14 @@ bool TableWindow::saveCsvTo(const QString& path)
 {
     const QString reason = saveWhole(path, csvBytes());
     if (reason.isEmpty()) return true;
-    tellSaveFailure(this, saveFailureText(QStringLiteral("la tabla de valores"), path, reason));
+    tellSaveFailure(this, saveFailureText(tr("la tabla de valores"), path, reason));
     return false;
 }
 
 void TableWindow::saveCsv()
 {
-    saveWithDialog(this, QStringLiteral("Guardar la tabla de valores"), QStringLiteral("tabla-de-valores.csv"),
-                   QStringLiteral("Archivos CSV (*.csv)"), csvBytes(), QStringLiteral("la tabla de valores"));
+    saveWithDialog(this, tr("Guardar la tabla de valores"), tr("tabla-de-valores.csv"), tr("Archivos CSV (*.csv)"),
+                   csvBytes(), tr("la tabla de valores"));
 }
 
 void TableWindow::changeEvent(QEvent* event)

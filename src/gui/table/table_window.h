@@ -43,7 +43,7 @@ class TableWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr const char* kTitle = "Balvento. Tabla de valores.";
+    static constexpr const char* kTitle = QT_TR_NOOP("Balvento. Tabla de valores.");
 
     explicit TableWindow(QWidget* owner);
     ~TableWindow() override;

@@ -199,6 +199,8 @@ class Desktop:
         return False
 
     def start_program(self, executable, name="balvento", arguments=()):
-        """The program as a screen reader user starts it."""
+        """The program as a screen reader user starts it, in Spanish whatever
+        the machine's language (LANGUAGE comes first), its numbers C's."""
         return self.spawn(name, [executable, *arguments], env=self.env(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                                                           QT_QPA_PLATFORM="xcb", LANG="C.UTF-8"))
+                                                           QT_QPA_PLATFORM="xcb", LANG="C.UTF-8",
+                                                           LANGUAGE="es"))

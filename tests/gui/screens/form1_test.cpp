@@ -8,9 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-#include <QTranslator>
 
-#include "gui/application/qt_spanish.h"
 #include "gui/gui_support.h"
 #include "gui/screens/form1.h"
 #include "gui/widgets/plot_surface.h"
@@ -393,16 +391,6 @@ private slots:
         // The outer size as laid out less a frame, or what the controls need.
         QCOMPARE(form.width(), 722 - 6);
         QCOMPARE(form.height(), std::max(542 - 29, form.childrenRect().bottom() + 1 + 8));
-    }
-
-    void qtOwnTextsAreSpanish()
-    {
-        QTranslator translator;
-        QVERIFY(balvento::loadQtSpanish(translator));
-        QCoreApplication::installTranslator(&translator);
-        QCOMPARE(QCoreApplication::translate("QScrollBar", "Scroll here"), QStringLiteral("Desplazar hasta aquí"));
-        QVERIFY(QCoreApplication::translate("QScrollBar", "Left edge") != QStringLiteral("Left edge"));
-        QCoreApplication::removeTranslator(&translator);
     }
 };
 

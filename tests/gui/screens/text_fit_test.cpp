@@ -1,5 +1,6 @@
-// Every text the screens show is whole, in four font families at sizes from 8
-// to 16 points, under a '.' and a ',' locale, on a light and a dark palette,
+// Every text the screens show is whole, in every language the program speaks,
+// in four font families at sizes from 8 to 16 points, under a '.' and a ','
+// locale, on a light and a dark palette,
 // on each of the three screens of tests/support/screens.json (a large one, a
 // 1366 x 768 laptop and a 1024 x 768 projector): the readout's numbers at the
 // widest the sliders reach, at the screen's own size and never smaller than
@@ -22,6 +23,7 @@
 #include <QStyle>
 #include <QTest>
 
+#include "gui/application/languages.h"
 #include "gui/gui_support.h"
 #include "gui/layout/window_frame.h"
 #include "gui/screens/form1.h"
@@ -260,6 +262,7 @@ class TextFitTest : public QObject {
 
     QFont defaultFont_;
     QPalette defaultPalette_;
+    balvento::Translations translations_;
 
 private slots:
     void initTestCase()
@@ -269,41 +272,63 @@ private slots:
         QCOMPARE(QGuiApplication::screens().size(), 3);
     }
 
-    // Every family at every size under both separators and palettes when
-    // BALVENTO_TEXT_FIT is "all" (the slow registrations); otherwise one row
-    // per size, each family, separator and palette met at a small and at a
-    // large size.
+    // Every family at every size in every language, in Spanish under both
+    // separators and palettes, when BALVENTO_TEXT_FIT is "all" (the slow
+    // registrations);
+    // otherwise one row per size and language, each family, separator and
+    // palette met at a small and at a large size, and each language at a
+    // small, a middle and the largest size.
     void everyTextIsWhole_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("family");
         QTest::addColumn<qreal>("points");
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<bool>("dark");
         struct Case {
+            QString language;
             const char* family;
             qreal points;
             bool comma;
             bool dark;
         };
         std::vector<Case> cases{
-            {"DejaVu Sans", 8.0, false, false}, {"Liberation Sans", 9.0, true, true},
-            {"Cantarell", 10.0, true, false},   {"Noto Sans", 11.0, false, true},
-            {"DejaVu Sans", 12.0, true, true},  {"Liberation Sans", 14.0, false, false},
-            {"Cantarell", 16.0, false, true},   {"Noto Sans", 16.0, true, false},
+            {"es", "DejaVu Sans", 8.0, false, false},    {"es", "Liberation Sans", 9.0, true, true},
+            {"es", "Cantarell", 10.0, true, false},      {"es", "Noto Sans", 11.0, false, true},
+            {"es", "DejaVu Sans", 12.0, true, true},     {"es", "Liberation Sans", 14.0, false, false},
+            {"es", "Cantarell", 16.0, false, true},      {"es", "Noto Sans", 16.0, true, false},
+            {"ca", "Noto Sans", 8.0, true, false},       {"ca", "Cantarell", 12.0, false, true},
+            {"ca", "DejaVu Sans", 16.0, true, false},    {"eu", "Cantarell", 8.0, true, true},
+            {"eu", "Noto Sans", 12.0, true, false},      {"eu", "Liberation Sans", 16.0, false, true},
+            {"gl", "Liberation Sans", 8.0, true, false}, {"gl", "DejaVu Sans", 11.0, false, false},
+            {"gl", "Noto Sans", 16.0, true, true},       {"en", "DejaVu Sans", 9.0, false, true},
+            {"en", "Cantarell", 11.0, false, false},     {"en", "Cantarell", 16.0, true, false},
         };
         if (qEnvironmentVariable("BALVENTO_TEXT_FIT") == QLatin1String("all")) {
             cases.clear();
-            for (const char* family : {"DejaVu Sans", "Liberation Sans", "Cantarell", "Noto Sans"}) {
-                for (const qreal points : {8.0, 9.0, 10.0, 11.0, 12.0, 14.0, 16.0}) {
-                    for (const bool comma : {false, true}) {
-                        for (const bool dark : {false, true}) cases.push_back({family, points, comma, dark});
+            const std::vector<qreal> sizes{8.0, 9.0, 10.0, 11.0, 12.0, 14.0, 16.0};
+            for (const QString& language : balvento::kLanguages) {
+                for (const char* family : {"DejaVu Sans", "Liberation Sans", "Cantarell", "Noto Sans"}) {
+                    for (std::size_t i = 0; i < sizes.size(); ++i) {
+                        // Spanish under both separators and palettes; the
+                        // others under their locale's separator, the palettes
+                        // in turn.
+                        if (language != balvento::kLanguages.first()) {
+                            cases.push_back({language, family, sizes[i], language != QLatin1String("en"), i % 2 == 1});
+                            continue;
+                        }
+                        for (const bool comma : {false, true}) {
+                            for (const bool dark : {false, true})
+                                cases.push_back({language, family, sizes[i], comma, dark});
+                        }
                     }
                 }
             }
         }
         for (const Case& c : cases) {
-            QTest::addRow("%s %g pt, '%c', %s", c.family, c.points, c.comma ? ',' : '.', c.dark ? "dark" : "light")
-                << QString::fromLatin1(c.family) << c.points
+            QTest::addRow("%s, %s %g pt, '%c', %s", qPrintable(c.language), c.family, c.points, c.comma ? ',' : '.',
+                          c.dark ? "dark" : "light")
+                << c.language << QString::fromLatin1(c.family) << c.points
                 << (c.comma ? QLocale(QLocale::Spanish, QLocale::Spain)
                             : QLocale(QLocale::English, QLocale::UnitedStates))
                 << c.dark;
@@ -312,6 +337,7 @@ private slots:
 
     void everyTextIsWhole()
     {
+        QFETCH(QString, language);
         QFETCH(QString, family);
         QFETCH(qreal, points);
         QFETCH(QLocale, locale);
@@ -322,6 +348,8 @@ private slots:
         QCOMPARE(QFontInfo(QApplication::font()).family(), family);
         QLocale::setDefault(locale);
         if (dark) QApplication::setPalette(darkPalette());
+        QVERIFY(translations_.load(language));
+        translations_.install();
 
         Form1 form;
         Form2 title;
@@ -354,6 +382,7 @@ private slots:
 
     void cleanup()
     {
+        translations_.remove();
         QApplication::setFont(defaultFont_);
         QApplication::setPalette(defaultPalette_);
         QLocale::setDefault(QLocale::c());
