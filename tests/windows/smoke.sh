@@ -47,7 +47,13 @@ run() { "$wine" "$prefix" "" "$@"; }
 # is its own: NSIS reads _?= only unquoted at the end of the command line, and
 # Wine quotes an argument with a space, so the folder goes in two.
 uninstall() { run "$program_dir/desinstalar.exe" /S '_?=C:\Program' 'Files\Balvento'; }
-stop_wine() { WINEPREFIX="$prefix" /usr/lib/wine/wineserver --kill 2>/dev/null || true; }
+# stop_wine [PID...]: ends every program of the prefix; the wrappers given go
+# first, since scripts/wine starts again a program that ends at once without a
+# word, which one ended from outside may look like.
+stop_wine() {
+  [ "$#" -eq 0 ] || kill "$@" 2>/dev/null || true
+  WINEPREFIX="$prefix" /usr/lib/wine/wineserver --kill 2>/dev/null || true
+}
 fail() {
   echo "windows smoke test: $*" >&2
   exit 1
@@ -221,7 +227,7 @@ kill -0 "$program" 2>/dev/null || fail "the program ended while it was being uni
 # balvento.exe FILE, as a double click on an activity starts it: the
 # simulation screen at once, the sliders of the file's first step (the
 # guide's activity 2, installed beside the program), which Enter runs.
-stop_wine
+stop_wine "$program"
 wait "$program" 2>/dev/null || true
 "$wine" "$prefix" "" "$program_dir/balvento.exe" "$windows_program_dir\actividades\actividad-2-resistencia.balvento" \
   >"$work/opened.log" 2>&1 &
@@ -244,7 +250,7 @@ if ! diff -u "$work/expected.txt" "$work/read.txt" >&2; then
   fail "balvento.exe FILE: the readout (+) is not the core's for the file's sliders (-); see $shot"
 fi
 
-stop_wine
+stop_wine "$program"
 wait "$program" 2>/dev/null || true
 uninstall
 # Run in place, the uninstaller may stay behind (Wine lets it remove
@@ -284,7 +290,7 @@ for _ in $(seq 30); do
     break
   fi
 done
-stop_wine
+stop_wine "$installer_pid"
 wait "$installer_pid" 2>/dev/null || true
 grep -q "Benvingut" <<<"$page_read" || fail "the installer's first page is not in Catalan; see $work/installer-ca.png"
 run "$installer" /S
