@@ -122,15 +122,18 @@ fi
 if [ -n "$nsis_script" ]; then
   script=$(sed 's/^[[:space:]]*//' "$nsis_script")
   need() { grep -qxF "$1" <<<"$script" || fail "the installer's script lacks: $1"; }
-  # Spain's Spanish, and no other language.
-  need '!insertmacro MUI_LANGUAGE "Spanish"'
-  [ "$(grep -c '^!insertmacro MUI_LANGUAGE ' <<<"$script")" -eq 1 ] || fail "the installer speaks more than Spanish"
+  # Spain's Spanish first (the language where Windows' is none of these), then
+  # Catalan, Basque, Galician and English, and no other.
+  languages=$(sed -n 's/^!insertmacro MUI_LANGUAGE "\(.*\)"$/\1/p' <<<"$script" | tr '\n' ' ')
+  [ "$languages" = "Spanish Catalan Basque Galician English " ] ||
+    fail "the installer speaks these, not Spanish, Catalan, Basque, Galician and English: $languages"
   # "Ejecutar Balvento" on the last page, checked.
   need '!define PROGRAM "balvento.exe"'
   need '!define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM}"'
   if grep -q 'MUI_FINISHPAGE_RUN_NOTCHECKED' <<<"$script"; then fail "\"Ejecutar Balvento\" is not checked"; fi
   # The desktop shortcut offered, not chosen.
-  need 'Section /o "Acceso directo en el escritorio" SecDesktop'
+  need 'Section /o "$(DesktopChoice)" SecDesktop'
+  need 'LangString DesktopChoice ${LANG_SPANISH} "Acceso directo en el escritorio"'
   # Runs as the user; elevation only when an install for everyone is removed.
   need 'RequestExecutionLevel user'
   need 'ExecShell "runas" "$INSTDIR\${UNINSTALLER}" "$3"'
@@ -154,7 +157,7 @@ if [ -n "$nsis_script" ]; then
   need 'SpaceTexts none'
   need 'WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" "$0"'
   need "WriteRegStr SHCTX \"\${UNINSTALL_KEY}\" \"QuietUninstallString\" '\"\$INSTDIR\\\${UNINSTALLER}\" /S'"
-  note "the installer's script: Spanish of Spain, run box checked, desktop offered, elevation for an all-users uninstall, waits for Balvento to be closed, its Apps entry and association alone in the registry"
+  note "the installer's script: Spanish of Spain first, Catalan, Basque, Galician and English, run box checked, desktop offered, elevation for an all-users uninstall, waits for Balvento to be closed, its Apps entry and association alone in the registry"
 fi
 # Made twice, the same: every file, SHA256SUMS among them.
 if [ -n "$again" ]; then
