@@ -59,6 +59,23 @@ fail() {
   exit 1
 }
 
+# expect_readout MESSAGE: the simulation window's readout, read off the
+# screen, is $work/expected.txt; the keys and the run take their time on a
+# slow machine, so it is read again for up to 30 s.
+expect_readout() {
+  for _ in $(seq 30); do
+    import -window "$simulation" "$shot"
+    read_readout >"$work/read.txt"
+    if cmp -s "$work/expected.txt" "$work/read.txt"; then
+      break
+    fi
+    sleep 1
+  done
+  if ! diff -u "$work/expected.txt" "$work/read.txt" >&2; then
+    fail "$1; see $shot"
+  fi
+}
+
 # Wait up to 60 s for a visible window of the program other than those given.
 new_window() {
   local id
@@ -177,19 +194,7 @@ read_readout() {
   done
 }
 "$readout_of" "${settings[@]}" >"$work/expected.txt"
-# The keys and the run take their time on a slow machine: read again for up
-# to 30 s.
-for _ in $(seq 30); do
-  import -window "$simulation" "$shot"
-  read_readout >"$work/read.txt"
-  if cmp -s "$work/expected.txt" "$work/read.txt"; then
-    break
-  fi
-  sleep 1
-done
-if ! diff -u "$work/expected.txt" "$work/read.txt" >&2; then
-  fail "the readout read off the screen (+) is not the core's (-); see $shot"
-fi
+expect_readout "the readout read off the screen (+) is not the core's (-)"
 
 # Qt's own texts in Spanish, from the qtbase_es.qm in the program's folder: a
 # slider's context menu, opened on the first slider (600, 600 twips, 975 by 255).
@@ -238,17 +243,7 @@ sleep 1
 xdotool key Return
 "$readout_of" HScroll7=30 HScroll9=45 HScroll8=30 HScroll10=45 HScroll12=2 HScroll15=1 HScroll14=5 \
   >"$work/expected.txt"
-for _ in $(seq 30); do
-  import -window "$simulation" "$shot"
-  read_readout >"$work/read.txt"
-  if cmp -s "$work/expected.txt" "$work/read.txt"; then
-    break
-  fi
-  sleep 1
-done
-if ! diff -u "$work/expected.txt" "$work/read.txt" >&2; then
-  fail "balvento.exe FILE: the readout (+) is not the core's for the file's sliders (-); see $shot"
-fi
+expect_readout "balvento.exe FILE: the readout (+) is not the core's for the file's sliders (-)"
 
 stop_wine "$program"
 wait "$program" 2>/dev/null || true
