@@ -13,6 +13,7 @@
 #include "gui/screens/activity_commands.h"
 #include "gui/screens/navigation.h"
 #ifdef Q_OS_WASM
+#include "gui/application/page_link.h"
 #include "gui/screens/screen.h"
 
 namespace {
@@ -32,10 +33,6 @@ void followThePage()
 }
 
 }  // namespace
-#endif
-
-#ifdef Q_OS_WASM
-#include "gui/application/page_link.h"
 #endif
 
 int main(int argc, char* argv[])
