@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <QFont>
@@ -95,18 +96,13 @@ protected:
     void paintClear() override;
     void paintLine(SurfacePoint from, SurfacePoint to) override;
     void paintPoint(float x, float y, Rgb colour) override;
+    void paintPoints(std::span<const TracePoint> points) override;
     void paintText(SurfacePoint at, std::string_view utf8) override;
     void paintScaleNumber(SurfacePoint at, std::string_view utf8, const ScaleNumberPlace& place) override;
 
 private:
     // The background of a light desktop theme, for the surface on a dark one.
     static constexpr QRgb kLightBackground = 0xffefefef;
-
-    // One point, where the run put it on the surface.
-    struct Dot {
-        SurfacePoint at;
-        QRgb pixel;
-    };
 
     // A line, or a text when text is not empty (a scale number when it has
     // its place), and how many of the points came before it.
@@ -141,7 +137,7 @@ private:
     void drawKept();
 
     void drawLineOnRaster(SurfacePoint from, SurfacePoint to);
-    void drawDotOnRaster(SurfacePoint at, QRgb pixel);
+    void drawDotsOnRaster(std::span<const TracePoint> dots);
     // A point's device pixels at a ratio other than 1.
     void drawDotAtRatio(int column, int row, QRgb pixel);
     void drawTextOnRaster(SurfacePoint at, const QString& text);
@@ -165,7 +161,7 @@ private:
     mutable PointPixels points_;
     std::optional<PlotAccount> account_;
     std::vector<Stroke> strokes_;        // since the last clear, in the order drawn
-    std::vector<Dot> dots_;              // since the last clear, in the order drawn
+    std::vector<TracePoint> dots_;       // since the last clear, in the order drawn
     std::vector<PlacedNumber> numbers_;  // on the raster, in the order drawn
     bool paletteLightened_ = false;      // the palette is the surface's own light one
     bool settingPalette_ = false;        // lightenPaletteIfDark() is setting the palette
