@@ -238,8 +238,6 @@ void PlotSurface::paintEvent(QPaintEvent* event)
     // raster was drawn: what it shows is drawn again at the new one rather
     // than scaled.
     if (!rasterFits()) redraw();
-    // The border, as the style draws it.
-    QFrame::paintEvent(event);
     // The plot over the device pixels that lie wholly inside the border, its
     // first pixel on the first of them. At a fractional ratio the device
     // pixels along the interior's edge are shared with the border, which
@@ -254,6 +252,14 @@ void PlotSurface::paintEvent(QPaintEvent* event)
         constexpr double kHair = 1.0e-6;
         const QRectF whole(QPointF(std::ceil(interior.left() - kHair), std::ceil(interior.top() - kHair)),
                            QPointF(std::floor(interior.right() + kHair), std::floor(interior.bottom() + kHair)));
+        // The border, as the style draws it, unless none of its pixels is to
+        // be painted: a run repaints the interior alone, and where that ends
+        // on device pixels' edges it holds none of the border's.
+        if (whole != interior || !contentsRect().contains(event->rect())) {
+            painter.save();
+            drawFrame(&painter);
+            painter.restore();
+        }
         const QTransform fromDevice = toDevice.inverted();
         painter.setClipRect(fromDevice.mapRect(whole));
         painter.drawImage(fromDevice.map(whole.topLeft()), raster_);
@@ -365,6 +371,12 @@ void PlotSurface::drawKept()
     drawDotsOnRaster(dots.subspan(dotsDrawn));
 }
 
+void PlotSurface::updateInterior()
+{
+    // What a run draws shows only inside the border, which stays as it is.
+    update(contentsRect());
+}
+
 void PlotSurface::paintClear()
 {
     points_ = {};
@@ -378,7 +390,7 @@ void PlotSurface::paintClear()
     } else {
         raster_ = blankRaster(devicePixelRatioF());
     }
-    update();
+    updateInterior();
 }
 
 void PlotSurface::paintLine(SurfacePoint from, SurfacePoint to)
@@ -388,7 +400,7 @@ void PlotSurface::paintLine(SurfacePoint from, SurfacePoint to)
     if (from == to) return;
     strokes_.push_back({from, to, QString(), dots_.size(), std::nullopt});
     drawLineOnRaster(from, to);
-    update();
+    updateInterior();
 }
 
 void PlotSurface::drawLineOnRaster(SurfacePoint from, SurfacePoint to)
@@ -434,7 +446,7 @@ void PlotSurface::paintText(SurfacePoint at, std::string_view utf8)
     if (text.isEmpty()) return;
     strokes_.push_back({at, at, text, dots_.size(), std::nullopt});
     drawTextOnRaster(at, text);
-    update();
+    updateInterior();
 }
 
 void PlotSurface::paintScaleNumber(SurfacePoint at, std::string_view utf8, const ScaleNumberPlace& place)
@@ -443,7 +455,7 @@ void PlotSurface::paintScaleNumber(SurfacePoint at, std::string_view utf8, const
     if (text.isEmpty()) return;
     strokes_.push_back({at, at, text, dots_.size(), place});
     drawNumberOnRaster(text, place);
-    update();
+    updateInterior();
 }
 
 void PlotSurface::drawNumberOnRaster(const QString& text, const ScaleNumberPlace& place)

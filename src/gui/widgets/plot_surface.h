@@ -129,6 +129,9 @@ private:
     // A blank raster at a device pixel ratio.
     QImage blankRaster(qreal ratio) const;
 
+    // The repaint of what the raster shows, after a drawing call.
+    void updateInterior();
+
     // Everything since the last clear drawn again on a blank raster at the
     // present pixel ratio, palette and font; the caller asks for the repaint
     // unless it is painting.
