@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -16,6 +15,7 @@
 #include "gui/table/table_window.h"
 #include "gui/widgets/plot_surface.h"
 #include "run/run.h"
+#include "support/paint_wait.h"
 #include "support/ratio_main.h"
 #include "support/run_fixture.h"
 
@@ -98,30 +98,6 @@ void RasterRun(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<benchmark::IterationCount>(kSamples));
 }
 BENCHMARK(RasterRun)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
-
-// Counts the paint events one widget receives.
-class PaintCounter final : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) ++count;
-        return false;
-    }
-};
-
-// Lets the event loop handle what is posted until Picture1 has been painted
-// once more than before; false if it never is.
-bool awaitPaint(const PaintCounter& counter, int before)
-{
-    for (int round = 0; round < 1000; ++round) {
-        if (counter.count > before) return true;
-        QCoreApplication::processEvents();
-    }
-    return counter.count > before;
-}
 
 // The whole click, as the user makes it: a mouse press and release on
 // "Aceptar" in a shown simulation screen, the run it triggers, and the event
