@@ -178,8 +178,8 @@ void TableWindowShown(benchmark::State& state)
 }
 BENCHMARK(TableWindowShown)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 
-const RegisterRatio rasterRunGoal("RasterRun", "Floor", 2.5);
-const RegisterRatio clickGoal("Click", "Floor", 4.0);
+const RegisterRatio rasterRunGoal("RasterRun", "Floor", 2.0);
+const RegisterRatio clickGoal("Click", "Floor", 2.5);
 // 100 ms, against the floor's 350 us on the machine of bench/README.md.
 const RegisterRatio tableGoal("TableWindowShown", "Floor", 285.0);
 
