@@ -351,7 +351,11 @@ exit 3
     fail "the package does not recommend xdg-utils, which opens the guide"
   # balvento-guia's man page in Spanish and in each other language, where man
   # looks for that language's, each naming the program and the guide in it.
-  local heading guide_page
+  local heading guide_page guide_man_pages="es NOMBRE guia-docente.html
+ca NOM guia-docente.ca.html
+eu IZENA guia-docente.eu.html
+gl NOME guia-docente.gl.html
+en NAME guia-docente.en.html"
   while read -r language heading guide_page; do
     local folder=man1
     [ "$language" = es ] || folder=$language/man1
@@ -362,13 +366,7 @@ exit 3
     grep -q "$heading balvento-guia - " <<<"$page" || fail "balvento-guia's man page in $language has no $heading line"
     grep -q "$doc/$guide_page" <<<"$page" || fail "balvento-guia's man page in $language does not name $doc/$guide_page"
     [ -f "$root$doc/$guide_page" ] || fail "balvento-guia's man page in $language names $guide_page, which is not installed"
-  done <<'PAGES'
-es NOMBRE guia-docente.html
-ca NOM guia-docente.ca.html
-eu IZENA guia-docente.eu.html
-gl NOME guia-docente.gl.html
-en NAME guia-docente.en.html
-PAGES
+  done <<<"$guide_man_pages"
 
   # Debian's own verdict on the package: no error and no warning but those
   # allowed here by name, and every tag it gives said by name. Lintian's
