@@ -83,7 +83,8 @@ install(FILES "${PROJECT_SOURCE_DIR}/cmake/copyright" "${_balvento_changelog}"
 # The Spanish ones are the default; a translation, data/PAGE.LANG.1, goes
 # where man looks for that language's (man/LANG/man1).
 set(_balvento_manpages)
-foreach(_page IN ITEMS balvento balvento-guia balvento.en)
+foreach(_page IN ITEMS balvento balvento.en balvento-guia balvento-guia.ca balvento-guia.eu balvento-guia.gl
+                       balvento-guia.en)
   string(REGEX REPLACE "\\.([a-z][a-z])$" "" _name "${_page}")
   set(_folder "${CMAKE_INSTALL_MANDIR}/man1")
   if(NOT _name STREQUAL _page)
