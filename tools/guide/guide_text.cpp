@@ -198,8 +198,8 @@ std::string activityTable(const Activity& activity, const Words& words)
     for (std::size_t i = 0; i < activity.steps.size(); ++i) {
         if (activity.steps[i].screenshot.empty()) continue;
         out << "\n"
-            << filled(words.picture, {{"n", std::to_string(i + 1)}}) << "(screenshots/" << activity.steps[i].screenshot
-            << ")\n";
+            << filled(words.picture, {{"n", std::to_string(i + 1)}}) << "(" << screenshotFolderOf(words.language)
+            << activity.steps[i].screenshot << ")\n";
     }
     out << "\n";
     return out.str();
@@ -211,6 +211,12 @@ std::string guideFileOf(std::string_view language)
 {
     (void)wordsOf(language);
     return language == kGuideLanguages.front() ? "guia-docente.md" : "guia-docente." + std::string(language) + ".md";
+}
+
+std::string screenshotFolderOf(std::string_view language)
+{
+    (void)wordsOf(language);
+    return language == kGuideLanguages.front() ? "screenshots/" : "screenshots/" + std::string(language) + "/";
 }
 
 char decimalSeparatorOf(std::string_view language)
