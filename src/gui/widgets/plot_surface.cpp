@@ -149,12 +149,15 @@ public:
 
     // The origin nearest to `origin` along the axis, within reach, at which
     // the ink is inside the surface's margin and a gap away from the frame's
-    // lines and from the inks taken; none when there is no such origin.
+    // lines and from the inks taken, away from the other axis's numbers if
+    // there is one that way, else towards them; none when there is no such
+    // origin. Away first even where the other way is a pixel nearer: a
+    // number that dodges the other axis towards its numbers lands in their
+    // row and reads as one of them.
     std::optional<QPointF> clearOf(const QPointF& origin, const QRectF& ink, const std::vector<QRectF>& taken) const
     {
-        for (int step = 0; step <= reach_; ++step) {
-            for (const double sign : {1.0, -1.0}) {
-                if (step == 0 && sign < 0.0) continue;
+        for (const double sign : {1.0, -1.0}) {
+            for (int step = sign > 0.0 ? 0 : 1; step <= reach_; ++step) {
                 const QPointF moved = origin + along_ * (sign * step);
                 if (clear(ink.translated(moved), taken)) return moved;
             }

@@ -4,8 +4,9 @@
 // tests/gui/CMakeLists.txt): on the raster, each number's ink and a pixel
 // around it look exactly as the number drawn alone, so no axis, mark or other
 // number crosses or touches it; its ink lies a pixel or more inside the
-// surface's border, so none is cut; and the six numbers of an axis are drawn
-// in one font.
+// surface's border, so none is cut; the six numbers of an axis are drawn in
+// one font; and none of the vertical axis's stands among the horizontal
+// axis's numbers.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -158,6 +159,30 @@ QString unevenSizes(const std::vector<PlotSurface::PlacedNumber>& numbers)
     return {};
 }
 
+// A number of the vertical axis that dodged a horizontal axis on the area's
+// edge into the row of that axis's numbers (above a top one, below a bottom
+// one), where it reads as one of them; or nothing. Only over the horizontal
+// axis's span: beyond it nothing is dodged.
+QString inTheOtherAxissRow(const PlotSurface& surface, const PlotBox& box)
+{
+    const bool top = box.yMax < 0;
+    if (!top && box.yMin < 0) return {};
+    const double perPixel = surface.twipsPerPixel();
+    const double axis = std::floor((top ? 500.0 : 5000.0) / perPixel);
+    const double left = std::floor(500.0 / perPixel);
+    const double right = std::floor(7500.0 / perPixel) + 1.0;
+    for (std::size_t i = 0; i < 6; ++i) {
+        const PlotSurface::PlacedNumber& number = surface.numbers().at(i);
+        if (number.ink.right() <= left || number.ink.left() >= right) continue;
+        if (top ? number.ink.top() < axis : number.ink.bottom() > axis + 1.0) {
+            return QStringLiteral("\"%1\" of the vertical axis stands %2 the horizontal axis, among its numbers")
+                .arg(number.text)
+                .arg(top ? QStringLiteral("above") : QStringLiteral("below"));
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 class PlotNumbersTest : public QObject {
@@ -220,6 +245,8 @@ private slots:
                                                   .arg(QString::fromLatin1(separator));
                         const QString uneven = unevenSizes(surface.numbers());
                         QVERIFY2(uneven.isEmpty(), qPrintable(where + QStringLiteral(": ") + uneven));
+                        const QString astray = inTheOtherAxissRow(surface, boxOf(c.run));
+                        QVERIFY2(astray.isEmpty(), qPrintable(where + QStringLiteral(": ") + astray));
                         for (const PlotSurface::PlacedNumber& number : surface.numbers()) {
                             const QString fault = faultOf(surface, number);
                             QVERIFY2(fault.isEmpty(), qPrintable(where + QStringLiteral(": ") + fault));
