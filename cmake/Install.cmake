@@ -104,7 +104,9 @@ endforeach()
 add_custom_target(balvento_manpage ALL DEPENDS ${_balvento_manpages})
 
 # The teachers' guide with the screenshots it shows, beside the package's
-# other documents, as Markdown and as the HTML page rendered from it. Left
+# other documents, as Markdown and as the HTML page rendered from it, in
+# every language: the Spanish screens in screenshots/, each other language's
+# in screenshots/LANG/, which its guide shows. Left
 # uncompressed so that any viewer opens them. The menu entry "Guía docente de
 # Balvento", the man page and doc-base (Debian's catalogue of manuals) send
 # teachers there; doc-base names the package's place, /usr/share/doc/balvento.

@@ -323,22 +323,28 @@ TEST(GuideText, ReadmesExampleOfTheFormatIsTheFirstActivitysFirstStep)
         << readmeExample;
 }
 
-TEST_P(GuideIn, ShowsOnlyScreenshotsThatExist)
+// Each guide shows the screens in its own language: the Spanish one the
+// pictures in docs/screenshots/, the others those in docs/screenshots/LANG/.
+TEST_P(GuideIn, ShowsItsOwnLanguagesScreenshotsThatExist)
 {
+    const std::string folder =
+        GetParam() == "es" ? std::string("screenshots/") : "screenshots/" + std::string(GetParam()) + "/";
     static const std::regex image(R"(\]\((screenshots/[^)]+)\))");
     std::set<std::string> files;
     for (auto it = std::sregex_iterator(guide().begin(), guide().end(), image); it != std::sregex_iterator(); ++it) {
         files.insert((*it)[1].str());
     }
+    EXPECT_EQ(files.count(folder + "titulo.png"), 1u);
     for (const Activity& activity : activities()) {
         for (const Step& step : activity.steps) {
             if (!step.screenshot.empty()) {
-                EXPECT_EQ(files.count("screenshots/" + step.screenshot), 1u) << step.screenshot;
+                EXPECT_EQ(files.count(folder + step.screenshot), 1u) << step.screenshot;
             }
         }
     }
     ASSERT_FALSE(files.empty());
     for (const std::string& file : files) {
+        EXPECT_EQ(file.substr(0, file.rfind('/') + 1), folder) << file << " is another language's picture";
         EXPECT_EQ(contentsOf(kDocs + "/" + file).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8))
             << file << " is not a PNG picture";
     }

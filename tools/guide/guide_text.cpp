@@ -235,8 +235,8 @@ std::string activityTable(const Activity& activity, std::size_t activityNumber, 
     for (std::size_t i = 0; i < activity.steps.size(); ++i) {
         if (activity.steps[i].screenshot.empty()) continue;
         out << "\n"
-            << filled(words.picture, {{"n", std::to_string(i + 1)}}) << "(screenshots/" << activity.steps[i].screenshot
-            << ")\n";
+            << filled(words.picture, {{"n", std::to_string(i + 1)}}) << "(" << screenshotFolderOf(words.language)
+            << activity.steps[i].screenshot << ")\n";
     }
     out << "\n";
     return out.str();
@@ -248,6 +248,12 @@ std::string guideFileOf(std::string_view language)
 {
     (void)wordsOf(language);
     return language == kGuideLanguages.front() ? "guia-docente.md" : "guia-docente." + std::string(language) + ".md";
+}
+
+std::string screenshotFolderOf(std::string_view language)
+{
+    (void)wordsOf(language);
+    return language == kGuideLanguages.front() ? "screenshots/" : "screenshots/" + std::string(language) + "/";
 }
 
 char decimalSeparatorOf(std::string_view language)

@@ -18,6 +18,11 @@ namespace balvento::guide {
 // "guia-docente.md" for Spanish, "guia-docente.LANG.md" for the others.
 std::string guideFileOf(std::string_view language);
 
+// Where the guide in a language finds its screenshots, beside it: the
+// Spanish screens in "screenshots/", each other language's in
+// "screenshots/LANG/" (scripts/screenshots takes them).
+std::string screenshotFolderOf(std::string_view language);
+
 // The decimal separator the program shows under the language's usual locale,
 // and so the guide's: a point in English, a comma in the others.
 char decimalSeparatorOf(std::string_view language);
