@@ -83,7 +83,8 @@ install(FILES "${PROJECT_SOURCE_DIR}/cmake/copyright" "${_balvento_changelog}"
 # The Spanish ones are the default; a translation, data/PAGE.LANG.1, goes
 # where man looks for that language's (man/LANG/man1).
 set(_balvento_manpages)
-foreach(_page IN ITEMS balvento balvento-guia balvento.en)
+foreach(_page IN ITEMS balvento balvento.en balvento-guia balvento-guia.ca balvento-guia.eu balvento-guia.gl
+                       balvento-guia.en)
   string(REGEX REPLACE "\\.([a-z][a-z])$" "" _name "${_page}")
   set(_folder "${CMAKE_INSTALL_MANDIR}/man1")
   if(NOT _name STREQUAL _page)
@@ -103,7 +104,9 @@ endforeach()
 add_custom_target(balvento_manpage ALL DEPENDS ${_balvento_manpages})
 
 # The teachers' guide with the screenshots it shows, beside the package's
-# other documents, as Markdown and as the HTML page rendered from it. Left
+# other documents, as Markdown and as the HTML page rendered from it, in
+# every language: the Spanish screens in screenshots/, each other language's
+# in screenshots/LANG/, which its guide shows. Left
 # uncompressed so that any viewer opens them. The menu entry "Guía docente de
 # Balvento", the man page and doc-base (Debian's catalogue of manuals) send
 # teachers there; doc-base names the package's place, /usr/share/doc/balvento.

@@ -1,7 +1,8 @@
 # What `cmake --install` puts in the folder that a web server serves: the page
-# (index.html), the program's script and its wasm, Qt's loader, the icon, and
-# the licences. Every file comes from this folder; the page loads nothing
-# from any other site. scripts/build-web adds the compressed copies and the zip.
+# (index.html), the program's script and its wasm, Qt's loader, the icon, the
+# teachers' guide, the guide's activities and the licences. Every file comes
+# from this folder; the page loads nothing from any other site.
+# scripts/build-web adds the compressed copies and the zip.
 
 if(TARGET balvento)
   install(FILES "${PROJECT_SOURCE_DIR}/data/web/index.html"
@@ -11,6 +12,12 @@ if(TARGET balvento)
           DESTINATION .)
   install(FILES "${PROJECT_BINARY_DIR}/src/gui/artwork/icons/balvento-64.png" DESTINATION . RENAME balvento.png)
 endif()
+
+# The teachers' guide in each of its languages, with its screenshots, which
+# the page offers: every activity and every step in it a link that opens it
+# in the page beside it (tools/guide, BALVENTO_BROWSER_GUIDE_PAGES).
+install(FILES ${BALVENTO_BROWSER_GUIDE_PAGES} DESTINATION .)
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs/screenshots" DESTINATION . FILES_MATCHING PATTERN "*.png")
 
 # The guide's activities as files to download and open elsewhere; the
 # program carries its own copies (balvento_activities_beside).

@@ -38,8 +38,10 @@ foreach(_package IN ITEMS libqt6core6 gcc-mingw-w64-x86-64-posix-runtime mingw-w
   install(FILES "/usr/share/doc/${_package}/copyright" DESTINATION licencias RENAME ${_package}.txt)
 endforeach()
 
-# The teachers' guide, as the HTML page rendered at build time, with the
-# screenshots it shows; the Start menu opens it.
+# The teachers' guide, as the HTML pages rendered at build time, one for each
+# language, with the screenshots they show (the Spanish screens in
+# screenshots/, each other language's in screenshots/LANG/); the Start menu
+# opens the one of Windows' display language.
 set(CPACK_BALVENTO_GUIDE "guia-docente.html")
 install(FILES ${BALVENTO_GUIDE_PAGES} DESTINATION .)
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs/screenshots" DESTINATION . FILES_MATCHING PATTERN "*.png")

@@ -48,48 +48,48 @@ ScaleNumberPlace linesOf(const PlotBox& box)
     return lines;
 }
 
-ScaleNumberPlace placeOf(ScaleNumberPlace lines, ScaleNumberPlace::Axis axis, int mark)
+// The place of one axis's numbers, their texts included.
+ScaleNumberPlace axisPlace(ScaleNumberPlace lines, ScaleNumberPlace::Axis axis, const std::array<double, 6>& values,
+                           std::string_view separator)
 {
     lines.axis = axis;
-    lines.mark = static_cast<float>(mark);
+    for (std::size_t i = 0; i < values.size(); ++i) lines.axisNumbers.at(i) = numberText(values.at(i), separator);
     return lines;
 }
 
 // One mark, the zero-length line that moves the current position to the
-// text, then the scale number.
-void mark(PlotCanvas& canvas, double x1, double y1, double x2, double y2, double textX, double textY, double value,
-          std::string_view separator, const ScaleNumberPlace& place)
+// text, then the scale number: the i-th of its axis.
+void mark(PlotCanvas& canvas, double x1, double y1, double x2, double y2, double textX, double textY,
+          ScaleNumberPlace& place, int i, int markAt)
 {
     line(canvas, x1, y1, x2, y2);
     line(canvas, textX, textY, textX, textY);
-    canvas.printScaleNumber(numberText(value, separator), place);
+    place.mark = static_cast<float>(markAt);
+    canvas.printScaleNumber(place.axisNumbers.at(static_cast<std::size_t>(i)), place);
 }
 
 void verticalAxis(PlotCanvas& canvas, const PlotBox& box, const ScaleNumbers& numbers, std::string_view separator,
                   const ScaleNumberPlace& lines)
 {
-    const auto at = [&lines](int row) { return placeOf(lines, ScaleNumberPlace::Axis::Vertical, row); };
+    ScaleNumberPlace at = axisPlace(lines, ScaleNumberPlace::Axis::Vertical, numbers.vertical, separator);
     if (box.xMin >= 0.0) {
         line(canvas, 500.0, 500.0, 500.0, 5000.0);
         for (int i = 0; i <= 5; ++i) {
             const int row = markRow(i);
-            mark(canvas, 500.0, row, 460.0, row, 100.0, row - 100.0, numbers.vertical.at(static_cast<std::size_t>(i)),
-                 separator, at(row));
+            mark(canvas, 500.0, row, 460.0, row, 100.0, row - 100.0, at, i, row);
         }
     } else if (box.xMax >= 0.0) {
         const double x0 = mapping::zeroColumn(box);
         line(canvas, x0, 500.0, x0, 5000.0);
         for (int i = 0; i <= 5; ++i) {
             const int row = markRow(i);
-            mark(canvas, x0 - 60.0, row, x0, row, x0 - 400.0, row - 100.0,
-                 numbers.vertical.at(static_cast<std::size_t>(i)), separator, at(row));
+            mark(canvas, x0 - 60.0, row, x0, row, x0 - 400.0, row - 100.0, at, i, row);
         }
     } else {
         line(canvas, 7500.0, 500.0, 7500.0, 5000.0);
         for (int i = 0; i <= 5; ++i) {
             const int row = markRow(i);
-            mark(canvas, 7460.0, row, 7500.0, row, 7650.0, row - 100.0,
-                 numbers.vertical.at(static_cast<std::size_t>(i)), separator, at(row));
+            mark(canvas, 7460.0, row, 7500.0, row, 7650.0, row - 100.0, at, i, row);
         }
     }
 }
@@ -97,28 +97,25 @@ void verticalAxis(PlotCanvas& canvas, const PlotBox& box, const ScaleNumbers& nu
 void horizontalAxis(PlotCanvas& canvas, const PlotBox& box, const ScaleNumbers& numbers, std::string_view separator,
                     const ScaleNumberPlace& lines)
 {
-    const auto at = [&lines](int column) { return placeOf(lines, ScaleNumberPlace::Axis::Horizontal, column); };
+    ScaleNumberPlace at = axisPlace(lines, ScaleNumberPlace::Axis::Horizontal, numbers.horizontal, separator);
     if (box.yMin >= 0.0) {
         line(canvas, 500.0, 5000.0, 7500.0, 5000.0);
         for (int i = 0; i <= 5; ++i) {
             const int column = markColumn(i);
-            mark(canvas, column, 5000.0, column, 5060.0, column - 100.0, 5100.0,
-                 numbers.horizontal.at(static_cast<std::size_t>(i)), separator, at(column));
+            mark(canvas, column, 5000.0, column, 5060.0, column - 100.0, 5100.0, at, i, column);
         }
     } else if (box.yMax >= 0.0) {
         const double y0 = mapping::zeroRow(box);
         line(canvas, 500.0, y0, 7500.0, y0);
         for (int i = 0; i <= 5; ++i) {
             const int column = markColumn(i);
-            mark(canvas, column, y0 - 60.0, column, y0, column - 100.0, y0 + 100.0,
-                 numbers.horizontal.at(static_cast<std::size_t>(i)), separator, at(column));
+            mark(canvas, column, y0 - 60.0, column, y0, column - 100.0, y0 + 100.0, at, i, column);
         }
     } else {
         line(canvas, 500.0, 500.0, 7500.0, 500.0);
         for (int i = 0; i <= 5; ++i) {
             const int column = markColumn(i);
-            mark(canvas, column, 500.0, column, 560.0, column - 100.0, 200.0,
-                 numbers.horizontal.at(static_cast<std::size_t>(i)), separator, at(column));
+            mark(canvas, column, 500.0, column, 560.0, column - 100.0, 200.0, at, i, column);
         }
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace balvento {
@@ -33,13 +35,18 @@ struct TracePoint {
 
 // What a scale number belongs to, for a surface that sets it against its
 // axis: the frame's two axes and their marks, in twips, the side of each axis
-// its numbers stand on, and which axis and mark the number labels. The frame's
-// lines are drawn where the layout puts them whatever a surface does with it.
+// its numbers stand on, which axis and mark the number labels, and the texts
+// of all six numbers of that axis (so that a surface can give them one size).
+// The frame's lines are drawn where the layout puts them whatever a surface
+// does with it.
 struct ScaleNumberPlace {
     enum class Axis { Vertical, Horizontal };
 
     Axis axis;
     float mark;  // the row of its mark on the vertical axis, the column on the horizontal one
+    // The axis's numbers as the frame prints them, from the top mark down on
+    // the vertical axis, from the left mark on on the horizontal one.
+    std::array<std::string, 6> axisNumbers;
 
     float verticalAxis;       // the vertical axis's column
     float verticalMarksFrom;  // the columns its marks span

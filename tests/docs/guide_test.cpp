@@ -5,11 +5,13 @@
 #include <cctype>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "guide/activities.h"
@@ -321,25 +323,104 @@ TEST(GuideText, ReadmesExampleOfTheFormatIsTheFirstActivitysFirstStep)
         << readmeExample;
 }
 
-TEST_P(GuideIn, ShowsOnlyScreenshotsThatExist)
+// Each guide shows the screens in its own language: the Spanish one the
+// pictures in docs/screenshots/, the others those in docs/screenshots/LANG/.
+TEST_P(GuideIn, ShowsItsOwnLanguagesScreenshotsThatExist)
 {
+    const std::string folder =
+        GetParam() == "es" ? std::string("screenshots/") : "screenshots/" + std::string(GetParam()) + "/";
     static const std::regex image(R"(\]\((screenshots/[^)]+)\))");
     std::set<std::string> files;
     for (auto it = std::sregex_iterator(guide().begin(), guide().end(), image); it != std::sregex_iterator(); ++it) {
         files.insert((*it)[1].str());
     }
+    EXPECT_EQ(files.count(folder + "titulo.png"), 1u);
     for (const Activity& activity : activities()) {
         for (const Step& step : activity.steps) {
             if (!step.screenshot.empty()) {
-                EXPECT_EQ(files.count("screenshots/" + step.screenshot), 1u) << step.screenshot;
+                EXPECT_EQ(files.count(folder + step.screenshot), 1u) << step.screenshot;
             }
         }
     }
     ASSERT_FALSE(files.empty());
     for (const std::string& file : files) {
+        EXPECT_EQ(file.substr(0, file.rfind('/') + 1), folder) << file << " is another language's picture";
         EXPECT_EQ(contentsOf(kDocs + "/" + file).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8))
             << file << " is not a PNG picture";
     }
+}
+
+// The links of the guide's HTML page in the browser folder that open the
+// page beside it, as (address, text) in the order the page gives them, the
+// address as the browser reads it (the page writes '&' as "&amp;").
+std::vector<std::pair<std::string, std::string>> pageLinksOf(const std::string& page)
+{
+    static const std::regex link(R"re(<a href="(index\.html[^"]*)">([^<]*)</a>)re");
+    std::vector<std::pair<std::string, std::string>> links;
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), link); it != std::sregex_iterator(); ++it) {
+        links.emplace_back(std::regex_replace((*it)[1].str(), std::regex("&amp;"), "&"), (*it)[2].str());
+    }
+    return links;
+}
+
+// In the browser folder's guide, above each activity's table a link opens the
+// whole activity in the page beside it, and each step's sentence is a link
+// that opens that step alone, both in the guide's language. Read by the
+// program's own link reader, each gives the titles the guide heads them with
+// and the sliders the activities file gives, and nothing else.
+TEST_P(GuideIn, BrowserFoldersPageLinksEveryActivityAndEveryStep)
+{
+    const std::string language(GetParam());
+    std::string name = guideFileOf(language);
+    name.replace(name.size() - 3, 3, ".html");
+    const std::string page = contentsOf(std::string(BALVENTO_BROWSER_GUIDE_DIR) + "/" + name);
+    ASSERT_FALSE(page.empty()) << BALVENTO_BROWSER_GUIDE_DIR << "/" << name;
+    const std::vector<std::pair<std::string, std::string>> links = pageLinksOf(page);
+    const std::string address = language == "es" ? "index.html#" : "index.html?lang=" + language + "#";
+
+    std::size_t next = 0;
+    // The next link, which opens WHAT and whose text holds NAMED.
+    const auto read = [&](const std::string& what,
+                          const std::string& named) -> std::optional<balvento::activity::Activity> {
+        if (next == links.size()) {
+            ADD_FAILURE() << "no link for " << what;
+            return std::nullopt;
+        }
+        const auto& [link, text] = links[next++];
+        SCOPED_TRACE(what + ": " + link);
+        EXPECT_EQ(link.substr(0, address.size()), address);
+        EXPECT_FALSE(text.empty());
+        EXPECT_NE(text.find(named), std::string::npos) << text;
+        const balvento::activity::Reading reading = balvento::activity::parseLink(link.substr(link.find('#')));
+        if (!reading.ok()) {
+            ADD_FAILURE() << reading.faults.front().message;
+            return std::nullopt;
+        }
+        return reading.activity;
+    };
+    for (std::size_t i = 0; i < activities().size(); ++i) {
+        const Activity& activity = activities()[i];
+        const std::string heading = headingOf(i + 1, activity, language);
+        const auto whole = read(activity.name, "");
+        if (!whole) continue;
+        EXPECT_EQ(whole->title, heading);
+        ASSERT_EQ(whole->steps.size(), activity.steps.size()) << activity.name;
+        for (std::size_t k = 0; k < activity.steps.size(); ++k) {
+            const Step& step = activity.steps[k];
+            const std::string& title = step.titles.find(language)->second;
+            EXPECT_EQ(whole->steps[k].title, title);
+            EXPECT_EQ(whole->steps[k].sliders, step.sliders) << activity.name << " step " << k + 1;
+
+            const std::string what = activity.name + " step " + std::to_string(k + 1);
+            const auto alone = read(what, title);
+            if (!alone) continue;
+            EXPECT_EQ(alone->title, heading);
+            ASSERT_EQ(alone->steps.size(), 1u) << what;
+            EXPECT_EQ(alone->steps[0].title, title);
+            EXPECT_EQ(alone->steps[0].sliders, step.sliders) << what;
+        }
+    }
+    EXPECT_EQ(next, links.size()) << "links to the page that open no activity of the guide";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GuideIn, ::testing::ValuesIn(kGuideLanguages),

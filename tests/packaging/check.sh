@@ -244,6 +244,10 @@ check_deb() {
     usr/share/man/en/man1/balvento.1.gz
     usr/bin/balvento-guia
     usr/share/man/man1/balvento-guia.1.gz
+    usr/share/man/ca/man1/balvento-guia.1.gz
+    usr/share/man/eu/man1/balvento-guia.1.gz
+    usr/share/man/gl/man1/balvento-guia.1.gz
+    usr/share/man/en/man1/balvento-guia.1.gz
     "usr/share/mime/packages/$app_id.xml"
     "$hicolor/scalable/mimetypes/application-x-balvento.svg"
   )
@@ -345,9 +349,24 @@ exit 3
     fail "doc-base does not index $doc/guia-docente.html"
   grep -Eq "(^|, )xdg-utils( |,|$)" <<<"$(dpkg-deb --field "$deb" Recommends)" ||
     fail "the package does not recommend xdg-utils, which opens the guide"
-  warnings=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/man/man1/balvento-guia.1.gz" 2>&1 >/dev/null) ||
-    fail "man cannot show balvento-guia's man page: $warnings"
-  [ -z "$warnings" ] || fail "man warns about balvento-guia's man page: $warnings"
+  # balvento-guia's man page in Spanish and in each other language, where man
+  # looks for that language's, each naming the program and the guide in it.
+  local heading guide_page guide_man_pages="es NOMBRE guia-docente.html
+ca NOM guia-docente.ca.html
+eu IZENA guia-docente.eu.html
+gl NOME guia-docente.gl.html
+en NAME guia-docente.en.html"
+  while read -r language heading guide_page; do
+    local folder=man1
+    [ "$language" = es ] || folder=$language/man1
+    warnings=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/man/$folder/balvento-guia.1.gz" 2>&1 >"$work/page") ||
+      fail "man cannot show balvento-guia's man page in $language: $warnings"
+    [ -z "$warnings" ] || fail "man warns about balvento-guia's man page in $language: $warnings"
+    page=$(tr -s ' \n' ' ' <"$work/page")
+    grep -q "$heading balvento-guia - " <<<"$page" || fail "balvento-guia's man page in $language has no $heading line"
+    grep -q "$doc/$guide_page" <<<"$page" || fail "balvento-guia's man page in $language does not name $doc/$guide_page"
+    [ -f "$root$doc/$guide_page" ] || fail "balvento-guia's man page in $language names $guide_page, which is not installed"
+  done <<<"$guide_man_pages"
 
   # Debian's own verdict on the package: no error and no warning but those
   # allowed here by name, and every tag it gives said by name. Lintian's

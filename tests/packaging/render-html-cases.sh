@@ -40,6 +40,19 @@ expect refused '[En la red](https://example.org/)'
 expect refused '[Correo](mailto:alguien@example.org)'
 expect refused '[Arriba del todo](../README.md)'
 
+# A guide written elsewhere (the browser folder's) takes its pictures from
+# the folder --pictures names, and without it finds none.
+mkdir "$work/elsewhere"
+printf '# Guía\n\n![Una](screenshots/uno.png)\n' >"$work/elsewhere/guia.md"
+if ! "$render" "$work/elsewhere/guia.md" "$work/guia.html" --pictures "$work" 2>"$work/err"; then
+  echo "FAIL: a guide written elsewhere does not find its pictures through --pictures: $(cat "$work/err")" >&2
+  failures=$((failures + 1))
+fi
+if "$render" "$work/elsewhere/guia.md" "$work/guia.html" 2>/dev/null; then
+  echo "FAIL: a guide written elsewhere finds pictures that are not beside it" >&2
+  failures=$((failures + 1))
+fi
+
 # The check of a page sees a picture gone, and a table missing.
 printf '# Guía\n\n| a |\n| - |\n| 1 |\n\n![Una](screenshots/uno.png)\n' >"$work/guia.md"
 "$render" "$work/guia.md" "$work/guia.html"

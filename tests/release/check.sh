@@ -9,7 +9,9 @@
 # passes every check of the package (tests/packaging/check.sh), the Windows
 # zip and the installer carry the guide, the installer its own version
 # information, and the guide (the HTML page alone, the PDF, and the pages
-# in the zips) is whole and links nowhere outside its folder. NSIS_SCRIPT: the
+# in the zips, the Windows zip's in every language, the browser version's in
+# every language with its links into the page) is whole and links nowhere
+# outside its folder. NSIS_SCRIPT: the
 # installer's script as CPack wrote it, checked for what Wine cannot show.
 # AGAIN: the same release made a second time from the same commit, which must
 # hold the same files, byte for byte.
@@ -97,6 +99,14 @@ unzip -q "$dir/balvento-$version-win64.zip" -d "$work/zip"
 folder="$work/zip/balvento-$version-win64"
 [ -f "$folder/balvento.exe" ] || fail "the Windows zip holds no balvento-$version-win64/balvento.exe"
 "$check_html" "$folder/guia-docente.html" "$guide_md" || fail "the guide in the Windows zip is not whole"
+# And the guide in each other language, beside it, with the screens in that
+# language (screenshots/LANG/).
+for other_md in "$source_dir"/docs/guia-docente.*.md; do
+  language=${other_md##*/guia-docente.}
+  language=${language%.md}
+  "$check_html" "$folder/guia-docente.$language.html" "$other_md" ||
+    fail "the guide in $language in the Windows zip is not whole"
+done
 
 # The installer: the guide inside it (7-Zip-less: its compressed data cannot be
 # listed here, so the installed folder is checked by tests/windows/smoke.sh)
@@ -113,7 +123,14 @@ if [ -e "$dir/$web" ]; then
   unzip -q "$dir/$web" -d "$work/web"
   find "$work/web/balvento-$version-web" -maxdepth 1 -name '*.html' ! -name guia-docente.html | grep -q . ||
     fail "$web holds no page in balvento-$version-web/"
-  "$check_html" "$work/web/balvento-$version-web/guia-docente.html" "$guide_md" || fail "the guide in $web is not whole"
+  # The guide in every language beside the page, whole, each activity and
+  # each step a link into it (which check-guide-html finds there).
+  for md in "$source_dir"/docs/guia-docente*.md; do
+    page=$(basename "${md%.md}.html")
+    "$check_html" "$work/web/balvento-$version-web/$page" "$md" || fail "the guide $page in $web is not whole"
+    grep -q '<a href="index\.html[?#]' "$work/web/balvento-$version-web/$page" ||
+      fail "the guide $page in $web opens no activity in the page"
+  done
 fi
 
 # What the installer does where Wine cannot show it (Wine's user is always an

@@ -18,8 +18,12 @@ why, in the language the address asks for ("?lang=ca") or else the browser's,
 and the program speaks it too.
 The browser's window resized or zoomed with either screen open, the screen is the one a page of that size opens with: laid out again and centred.
 Every licence of what the folder carries is in it. A link with an activity, a
-faulty one, the menu's guide activities and Ctrl+O (check_activities). Exits
-77 (skipped) when FOLDER has not been built.
+faulty one, the menu's guide activities and Ctrl+O (check_activities). The
+teachers' guide in every language beside the page, whole, which the page's
+notices offer in their language, and whose links open an activity and a step
+(check_guide); without JavaScript the page says so in every language, each
+marked as such, and offers each language's guide (check_without_script).
+Exits 77 (skipped) when FOLDER has not been built.
 """
 import os
 import shutil
@@ -106,6 +110,17 @@ LICENCES = [
     ("licencias/fonts-liberation2.txt", "Liberation", "LiberationSans-Regular.ttf"),
     ("licencias/qt6-translations-l10n.txt", "qttranslations", "qtbase_es.qm"),
 ]
+
+# The guides, which the folder carries as HTML pages under the same names,
+# and the check of such a page.
+DOCS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs")
+CHECK_GUIDE_HTML = os.path.join(DOCS, "..", "tests", "packaging", "check-guide-html")
+LANGUAGES = ["es", "ca", "eu", "gl", "en"]
+
+
+def guide_page(language):
+    return "guia-docente.html" if language == "es" else f"guia-docente.{language}.html"
+
 
 failures = []
 
@@ -347,17 +362,22 @@ def same_traces(shot, expected_plot):
     return trace_pixels(shot, origin, expected_plot.size) == trace_pixels(expected_plot), origin
 
 
-def check_activities(url, work):
-    """A link with an activity opens the simulation screen with its sliders:
-    Enter ("Aceptar") then draws what this build draws for them. A changed link
-    with a fault shows its message and changes nothing. Ctrl+O opens the
-    browser's file picker, and the file chosen sets the sliders. The context
-    menu offers the guide's activities and "Copiar enlace"."""
+def expected_plots(work):
+    """This build's plots of the link's run and of activities 1 and 2's first steps."""
     plots = {}
     for name, settings in (("link", SETTINGS), ("activity-1", ACTIVITY_1), ("activity-2", ACTIVITY_2)):
         plots[name] = os.path.join(work, f"expected-{name}.png")
         subprocess.run([EXPECTED_RUN, plots[name]] + settings, capture_output=True, check=True)
         plots[name] = Image.open(plots[name]).convert("RGB")
+    return plots
+
+
+def check_activities(url, work, plots):
+    """A link with an activity opens the simulation screen with its sliders:
+    Enter ("Aceptar") then draws what this build draws for them. A changed link
+    with a fault shows its message and changes nothing. Ctrl+O opens the
+    browser's file picker, and the file chosen sets the sliders. The context
+    menu offers the guide's activities and "Copiar enlace"."""
     profile = profile_folder()
     driver = browser(profile, *SPANISH)
     try:
@@ -434,6 +454,78 @@ def check_activities(url, work):
         shutil.rmtree(profile, ignore_errors=True)
 
 
+def check_guide(url, work, plots):
+    """The guide in every language beside the page, whole; in the Spanish one
+    the link above activity 2's table opens it in the page, its first step's
+    sliders set, and the link of activity 1's first step opens that step."""
+    for language in LANGUAGES:
+        markdown = os.path.join(DOCS, guide_page(language).replace(".html", ".md"))
+        verdict = subprocess.run([sys.executable, CHECK_GUIDE_HTML, os.path.join(FOLDER, guide_page(language)),
+                                  markdown], capture_output=True, text=True, check=False)
+        check(verdict.returncode == 0, f"the folder's {guide_page(language)} is whole ({verdict.stderr.strip()})")
+    profile = profile_folder()
+    driver = browser(profile, *SPANISH)
+    try:
+        # Activity 2's link above its table, activity 1's first step's in its list.
+        for name, selector, index in (("activity-2", 'p > a[href^="index.html"]', 1),
+                                      ("activity-1", 'li > a[href^="index.html"]', 0)):
+            driver.get(url + guide_page("es"))
+            links = driver.find_elements(By.CSS_SELECTOR, selector)
+            if not check(len(links) > index, f"the guide links activities to the page ({selector})"):
+                return
+            link = links[index]
+            text = link.text
+            link.click()
+            deadline = time.monotonic() + 30
+            while time.monotonic() < deadline and "index.html" not in driver.current_url:
+                time.sleep(0.1)
+            if not check(wait_open(driver), f"the guide's link «{text}» opens the program"):
+                continue
+            opened = settled(driver)
+            check(first_trace_pixel(opened) is None, f"the guide's link «{text}» does not press Aceptar")
+            press(driver, Keys.ENTER)
+            run = settled(driver)
+            run.save(os.path.join(work, f"guide-{name}-run.png"))
+            check(same_traces(run, plots[name])[0], f"the guide's link «{text}» sets the sliders of {name}, step 1")
+    finally:
+        driver.quit()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+def check_guide_offered(driver, language, where):
+    """The page's link to the guide in LANGUAGE, shown."""
+    link = driver.find_element(By.CSS_SELECTOR, "#guia a")
+    href = link.get_attribute("href")
+    check(driver.find_element(By.ID, "guia").is_displayed() and href.endswith("/" + guide_page(language))
+          and link.text.strip(), f"{where}: the page offers the guide in {language} ({href!r}, {link.text!r})")
+
+
+def check_without_script(url, profiles):
+    """Without JavaScript: the page says so in every language, each sentence
+    marked with its language, Spanish first, and links each language's guide;
+    no loading notice nor the guide's link of the page with scripts."""
+    profiles.append(profile_folder())
+    driver = browser(profiles[-1], "--blink-settings=scriptEnabled=false", *SPANISH)
+    try:
+        driver.get(url)
+        notice = driver.find_element(By.ID, "sin-script")
+        check(notice.is_displayed(), "without JavaScript the page says so")
+        sentences = notice.find_elements(By.CSS_SELECTOR, "p[lang]")
+        check([p.get_attribute("lang") for p in sentences] == LANGUAGES,
+              f"without JavaScript the page speaks every language, each marked "
+              f"({[p.get_attribute('lang') for p in sentences]})")
+        check(all("JavaScript" in p.text for p in sentences), "each language's sentence names JavaScript")
+        for language, sentence in zip(LANGUAGES, sentences):
+            guides = [a.get_attribute("href") for a in sentence.find_elements(By.TAG_NAME, "a")]
+            check(len(guides) == 1 and guides[0].endswith("/" + guide_page(language))
+                  and os.path.isfile(os.path.join(FOLDER, guide_page(language))),
+                  f"without JavaScript the {language} sentence links its guide ({guides})")
+        check(not driver.find_element(By.ID, "carga").is_displayed(), "without JavaScript no loading notice")
+        check(not driver.find_element(By.ID, "guia").is_displayed(), "without JavaScript no other link to the guide")
+    finally:
+        driver.quit()
+
+
 def main():
     # In the test's folder of the build tree: the screenshots stay there to look at.
     work = os.path.abspath("browser_test")
@@ -463,6 +555,8 @@ def main():
         state = wait_for_state(driver)
         if not check(state == "abierto", f"the program runs (page state {state!r})"):
             return
+
+        check(not driver.find_element(By.ID, "guia").is_displayed(), "the guide's link is not over the program")
 
         # The title screen, alone and centred.
         title = settled(driver)
@@ -565,6 +659,7 @@ def main():
         check(focused == "otra-vez", f"after Salir the focus is on «Empezar de nuevo» ({focused!r})")
         language = driver.execute_script("return document.documentElement.getAttribute('lang')")
         check(language == "es", f"the page's language is es ({language!r})")
+        check_guide_offered(driver, "es", "after Salir")
         driver.save_screenshot(os.path.join(work, "closed.png"))
         driver.quit()
 
@@ -587,7 +682,10 @@ def main():
         driver.quit()
         driver = None
 
-        check_activities(url, work)
+        plots = expected_plots(work)
+        check_activities(url, work, plots)
+        check_guide(url, work, plots)
+        check_without_script(url, profiles)
 
         # The program speaks what the page speaks.
         for name, address, flags, words in PROGRAM_LANGUAGES:
@@ -613,6 +711,7 @@ def main():
             shown = driver.execute_script("return document.documentElement.lang")
             check(shown == lang and words[0] in heading and words[1] in reason,
                   f"{name}: the page speaks {lang} ({shown!r}, {heading!r}, {reason!r})")
+            check_guide_offered(driver, lang, name)
             driver.quit()
             driver = None
     finally:

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "guide/activity_files.h"
+
 namespace balvento::guide {
 namespace {
 
@@ -27,47 +29,58 @@ struct Words {
     std::string_view bothC;       // the row of the two resistance sliders
     std::string_view stepHead;    // the activity tables' first two headers
     std::string_view first, second, unchanged;
-    std::string_view step;  // the start of a step's sentence
+    std::string_view step;  // what a step's sentence starts with, after "- " and before ". "
     std::string_view refused, frameOnly, drawn, terminal, picture;
+    std::string_view open;  // the browser edition's link to a whole activity, {link} and {k} its steps
 };
 
 constexpr std::array<Words, kGuideLanguages.size()> kWords{{
     {"es", ',', "; ", "Actividad {n}: ", "| Deslizador | Desde | Hasta | Con las flechas | Con un clic en la barra |",
-     "C1 y C2", "| Paso | Proyectil", "1 (azul)", "2 (rojo)", "sin cambios", "- Paso {n}, «{title}». ",
+     "C1 y C2", "| Paso | Proyectil", "1 (azul)", "2 (rojo)", "sin cambios", "Paso {n}, «{title}»",
      "«Aceptar» no cambia nada; el gráfico y la lectura siguen como estaban.",
      "El gráfico muestra solo los ejes, sin trayectorias, y la lectura sigue como estaba; escala vertical, de "
      "arriba abajo, {y}; escala horizontal, de izquierda a derecha, {x}.",
      "Escala vertical, de arriba abajo, {y}; escala horizontal, de izquierda a derecha, {x}.",
-     " Velocidad límite del proyectil {p}, m·g/C: {v}.", "![Pantalla de simulación tras el paso {n}]"},
+     " Velocidad límite del proyectil {p}, m·g/C: {v}.", "![Pantalla de simulación tras el paso {n}]",
+     "[Abrir la actividad en Balvento]({link}), con sus {k} pasos. Cada paso de la lista de debajo de la tabla "
+     "abre solo ese paso."},
     {"ca", ',', "; ",
      "Activitat {n}: ", "| Control lliscant | Des de | Fins a | Amb les fletxes | Amb un clic a la barra |", "C1 i C2",
-     "| Pas | Projectil", "1 (blau)", "2 (vermell)", "sense canvis", "- Pas {n}, «{title}». ",
+     "| Pas | Projectil", "1 (blau)", "2 (vermell)", "sense canvis", "Pas {n}, «{title}»",
      "«Acceptar» no canvia res; el gràfic i la lectura continuen com estaven.",
      "El gràfic mostra només els eixos, sense trajectòries, i la lectura continua com estava; escala vertical, "
      "de dalt a baix, {y}; escala horitzontal, d'esquerra a dreta, {x}.",
      "Escala vertical, de dalt a baix, {y}; escala horitzontal, d'esquerra a dreta, {x}.",
-     " Velocitat límit del projectil {p}, m·g/C: {v}.", "![Pantalla de simulació després del pas {n}]"},
+     " Velocitat límit del projectil {p}, m·g/C: {v}.", "![Pantalla de simulació després del pas {n}]",
+     "[Obrir l'activitat a Balvento]({link}), amb els seus {k} passos. Cada pas de la llista de sota la taula "
+     "obre només aquest pas."},
     {"eu", ',', "; ", "{n}. jarduera: ", "| Graduatzailea | Gutxienez | Gehienez | Geziekin | Barran klik eginez |",
-     "C1 eta C2", "| Urratsa | Jaurtigaia", "1 (urdina)", "2 (gorria)", "aldaketarik ez", "- {n}. urratsa, «{title}». ",
+     "C1 eta C2", "| Urratsa | Jaurtigaia", "1 (urdina)", "2 (gorria)", "aldaketarik ez", "{n}. urratsa, «{title}»",
      "«Onartu» sakatuta ez da ezer aldatzen; grafikoak eta irakurketak lehen bezala jarraitzen dute.",
      "Grafikoak ardatzak baino ez ditu erakusten, ibilbiderik gabe, eta irakurketak lehen bezala jarraitzen du; "
      "eskala bertikala, goitik behera, {y}; eskala horizontala, ezkerretik eskuinera, {x}.",
      "Eskala bertikala, goitik behera, {y}; eskala horizontala, ezkerretik eskuinera, {x}.",
-     " {p}. jaurtigaiaren muga-abiadura, m·g/C: {v}.", "![Simulazio-pantaila {n}. urratsaren ondoren]"},
+     " {p}. jaurtigaiaren muga-abiadura, m·g/C: {v}.", "![Simulazio-pantaila {n}. urratsaren ondoren]",
+     "[Ireki jarduera Balventon]({link}), bere {k} urratsekin. Taularen azpiko zerrendako urrats bakoitzak "
+     "urrats hori bakarrik irekitzen du."},
     {"gl", ',', "; ", "Actividade {n}: ", "| Deslizador | Desde | Ata | Coas frechas | Cun clic na barra |", "C1 e C2",
-     "| Paso | Proxectil", "1 (azul)", "2 (vermello)", "sen cambios", "- Paso {n}, «{title}». ",
+     "| Paso | Proxectil", "1 (azul)", "2 (vermello)", "sen cambios", "Paso {n}, «{title}»",
      "«Aceptar» non cambia nada; o gráfico e a lectura seguen como estaban.",
      "O gráfico amosa só os eixes, sen traxectorias, e a lectura segue como estaba; escala vertical, de arriba "
      "abaixo, {y}; escala horizontal, de esquerda a dereita, {x}.",
      "Escala vertical, de arriba abaixo, {y}; escala horizontal, de esquerda a dereita, {x}.",
-     " Velocidade límite do proxectil {p}, m·g/C: {v}.", "![Pantalla de simulación despois do paso {n}]"},
+     " Velocidade límite do proxectil {p}, m·g/C: {v}.", "![Pantalla de simulación despois do paso {n}]",
+     "[Abrir a actividade en Balvento]({link}), cos seus {k} pasos. Cada paso da lista de debaixo da táboa "
+     "abre só ese paso."},
     {"en", '.', ", ", "Activity {n}: ", "| Slider | From | To | With the arrows | With a click on the track |",
-     "C1 and C2", "| Step | Projectile", "1 (blue)", "2 (red)", "unchanged", "- Step {n}, “{title}”. ",
+     "C1 and C2", "| Step | Projectile", "1 (blue)", "2 (red)", "unchanged", "Step {n}, “{title}”",
      "“OK” changes nothing; the plot and the readout stay as they were.",
      "The plot shows only the axes, with no trajectories, and the readout stays as it was; vertical scale, top "
      "to bottom, {y}; horizontal scale, left to right, {x}.",
      "Vertical scale, top to bottom, {y}; horizontal scale, left to right, {x}.",
-     " Terminal speed of projectile {p}, m·g/C: {v}.", "![Simulation screen after step {n}]"},
+     " Terminal speed of projectile {p}, m·g/C: {v}.", "![Simulation screen after step {n}]",
+     "[Open the activity in Balvento]({link}), with its {k} steps. Each step in the list below the table "
+     "opens that step alone."},
 }};
 
 const Words& wordsOf(std::string_view language)
@@ -161,9 +174,27 @@ void launchRow(std::ostringstream& out, const std::string& stepCell, int project
     out << " |\n";
 }
 
-std::string activityTable(const Activity& activity, const Words& words)
+// Where the browser folder's guide sends an activity: the page beside it, in
+// the guide's language, with the activity in its link.
+std::string browserLink(const activity::Activity& activity, const Words& words)
 {
+    const bool spanish = words.language == kGuideLanguages.front();
+    return "index.html" + (spanish ? std::string() : "?lang=" + std::string(words.language)) + "#"
+           + activity::writeLink(activity);
+}
+
+// An activity's table; with links (the browser folder's guide), a link that
+// opens the whole activity above it, and each step's sentence a link that
+// opens that step alone.
+std::string activityTable(const Activity& activity, std::size_t activityNumber, const Words& words, bool links)
+{
+    const activity::Activity whole = activityFileOf(activity, activityNumber, words.language);
     std::ostringstream out;
+    if (links) {
+        out << "\n"
+            << filled(words.open, {{"link", browserLink(whole, words)}, {"k", std::to_string(activity.steps.size())}})
+            << "\n";
+    }
     out << "\n"
         << words.stepHead << " | to | Xo | Yo | Vo | Oo | m | C | t | X | Y | V | O |\n"
         << "| --: | :-- | --: | --: | --: | --: | --: | --: | --: | --: | --: | --: | --: | --: |\n";
@@ -175,7 +206,13 @@ std::string activityTable(const Activity& activity, const Words& words)
     for (std::size_t i = 0; i < activity.steps.size(); ++i) {
         const Step& step = activity.steps[i];
         const std::string number = std::to_string(i + 1);
-        out << filled(words.step, {{"n", number}, {"title", step.titles.find(words.language)->second}});
+        const std::string label = filled(words.step, {{"n", number}, {"title", whole.steps[i].title}});
+        if (links) {
+            const activity::Activity alone{whole.title, {whole.steps[i]}};
+            out << "- [" << label << "](" << browserLink(alone, words) << "). ";
+        } else {
+            out << "- " << label << ". ";
+        }
         const std::string y = joined(step.yScale, words);
         const std::string x = joined(step.xScale, words);
         switch (step.result) {
@@ -198,8 +235,8 @@ std::string activityTable(const Activity& activity, const Words& words)
     for (std::size_t i = 0; i < activity.steps.size(); ++i) {
         if (activity.steps[i].screenshot.empty()) continue;
         out << "\n"
-            << filled(words.picture, {{"n", std::to_string(i + 1)}}) << "(screenshots/" << activity.steps[i].screenshot
-            << ")\n";
+            << filled(words.picture, {{"n", std::to_string(i + 1)}}) << "(" << screenshotFolderOf(words.language)
+            << activity.steps[i].screenshot << ")\n";
     }
     out << "\n";
     return out.str();
@@ -213,6 +250,12 @@ std::string guideFileOf(std::string_view language)
     return language == kGuideLanguages.front() ? "guia-docente.md" : "guia-docente." + std::string(language) + ".md";
 }
 
+std::string screenshotFolderOf(std::string_view language)
+{
+    (void)wordsOf(language);
+    return language == kGuideLanguages.front() ? "screenshots/" : "screenshots/" + std::string(language) + "/";
+}
+
 char decimalSeparatorOf(std::string_view language)
 {
     return wordsOf(language).decimal;
@@ -223,11 +266,15 @@ std::string headingOf(std::size_t number, const Activity& activity, std::string_
     return filled(wordsOf(language).heading, {{"n", std::to_string(number)}}) + activity.titles.find(language)->second;
 }
 
-std::map<std::string, std::string> tablesFor(const std::vector<Activity>& activities, std::string_view language)
+std::map<std::string, std::string> tablesFor(const std::vector<Activity>& activities, std::string_view language,
+                                             Edition edition)
 {
     const Words& words = wordsOf(language);
     std::map<std::string, std::string> tables{{"deslizadores", sliderTable(words)}};
-    for (const Activity& activity : activities) tables["actividad " + activity.name] = activityTable(activity, words);
+    for (std::size_t i = 0; i < activities.size(); ++i) {
+        tables["actividad " + activities[i].name] =
+            activityTable(activities[i], i + 1, words, edition == Edition::BrowserFolder);
+    }
     return tables;
 }
 
@@ -276,9 +323,10 @@ std::map<std::string, std::string> tablesIn(std::string_view guide)
     return tables;
 }
 
-std::string withTables(std::string_view guide, const std::vector<Activity>& activities, std::string_view language)
+std::string withTables(std::string_view guide, const std::vector<Activity>& activities, std::string_view language,
+                       Edition edition)
 {
-    const std::map<std::string, std::string> tables = tablesFor(activities, language);
+    const std::map<std::string, std::string> tables = tablesFor(activities, language, edition);
     const std::vector<Span> spans = spansIn(guide);
     for (const auto& [key, text] : tables) {
         bool found = false;

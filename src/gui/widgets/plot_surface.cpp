@@ -108,6 +108,88 @@ std::vector<QRectF> frameCover(const ScaleNumberPlace& place, double twipsPerPix
     return cover;
 }
 
+// The room of one axis's scale numbers on the surface: the frame's lines and
+// marks, the gap kept from them and from the other numbers, the surface's
+// edge, and how far along the axis a number may move off its mark.
+class NumberRoom {
+public:
+    NumberRoom(const ScaleNumberPlace& place, const QSize& interior, double perPixel)
+        : perPixel_(perPixel), gap_(std::ceil(kNumberGapTwips / perPixel)), lines_(frameCover(place, perPixel)),
+          vertical_(place.axis == ScaleNumberPlace::Axis::Vertical),
+          // After the axis: right of a vertical one, below a horizontal one.
+          namedAfter_(vertical_ ? place.numbersRight : !place.numbersAbove),
+          // Along the axis: away from the other axis's numbers first.
+          along_(vertical_ ? QPointF(0.0, place.numbersAbove ? 1.0 : -1.0)
+                           : QPointF(place.numbersRight ? -1.0 : 1.0, 0.0)),
+          reach_(static_cast<int>((vertical_ ? kVerticalReachTwips : kHorizontalReachTwips) / perPixel))
+    {
+        const qreal margin = std::ceil(kNumberMarginTwips / perPixel);
+        inside_ = QRectF(QPointF(margin, margin), QPointF(interior.width() - margin, interior.height() - margin));
+    }
+
+    // Whether the layout puts the axis's numbers after it.
+    bool namedAfter() const noexcept { return namedAfter_; }
+
+    // The origin of a number with this ink against its axis, on one side,
+    // beside the mark (a row or a column, in twips).
+    QPointF beside(const QRectF& ink, const QFontMetricsF& metrics, float mark, bool after) const
+    {
+        const QRectF& axis = vertical_ ? lines_[0] : lines_[1];
+        const QRectF& marks = lines_[vertical_ ? 2 : 3];
+        if (vertical_) {
+            // The digits' middle on the mark's.
+            return {after ? std::ceil(std::max(axis.right(), marks.right()) + gap_ - ink.left())
+                          : std::floor(std::min(axis.left(), marks.left()) - gap_ - ink.right()),
+                    std::round(surfacePixel(mark, perPixel_) + 0.5 + metrics.capHeight() / 2.0)};
+        }
+        return {static_cast<qreal>(surfacePixel(mark - 100.0f, perPixel_)),
+                after ? std::ceil(std::max(axis.bottom(), marks.bottom()) + gap_ - ink.top())
+                      : std::floor(std::min(axis.top(), marks.top()) - gap_ - ink.bottom())};
+    }
+
+    // The origin nearest to `origin` along the axis, within reach, at which
+    // the ink is inside the surface's margin and a gap away from the frame's
+    // lines and from the inks taken, away from the other axis's numbers if
+    // there is one that way, else towards them; none when there is no such
+    // origin. Away first even where the other way is a pixel nearer: a
+    // number that dodges the other axis towards its numbers lands in their
+    // row and reads as one of them.
+    std::optional<QPointF> clearOf(const QPointF& origin, const QRectF& ink, const std::vector<QRectF>& taken) const
+    {
+        for (const double sign : {1.0, -1.0}) {
+            for (int step = sign > 0.0 ? 0 : 1; step <= reach_; ++step) {
+                const QPointF moved = origin + along_ * (sign * step);
+                if (clear(ink.translated(moved), taken)) return moved;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    bool clear(const QRectF& ink, const std::vector<QRectF>& taken) const
+    {
+        if (!inside_.contains(ink)) return false;
+        const QRectF kept = ink.adjusted(-gap_, -gap_, gap_, gap_);
+        const auto crosses = [&kept](const QRectF& other) { return kept.intersects(other); };
+        return std::none_of(lines_.begin(), lines_.end(), crosses) && std::none_of(taken.begin(), taken.end(), crosses);
+    }
+
+    double perPixel_;
+    qreal gap_;
+    QRectF inside_;
+    std::vector<QRectF> lines_;
+    bool vertical_;
+    bool namedAfter_;
+    QPointF along_;
+    int reach_;
+};
+
+// The row or column of the i-th mark of the axis.
+float markOf(const ScaleNumberPlace& place, int i)
+{
+    return static_cast<float>(place.axis == ScaleNumberPlace::Axis::Vertical ? markRow(i) : markColumn(i));
+}
+
 }  // namespace
 
 PlotSurface::PlotSurface(const QString& name, const QPoint& topLeft, QWidget* parent) : QFrame(parent)
@@ -338,6 +420,7 @@ void PlotSurface::redraw()
     points_ = {};
     raster_ = blankRaster(devicePixelRatioF());
     numbers_.clear();
+    axisNumbers_ = {};
     drawKept();
 }
 
@@ -347,9 +430,11 @@ QImage PlotSurface::pictureAt(qreal ratio)
     points_ = {};
     QImage shown = std::exchange(raster_, blankRaster(ratio));
     std::vector<PlacedNumber> placed = std::exchange(numbers_, {});
+    std::array<std::vector<PlacedNumber>, 2> axes = std::exchange(axisNumbers_, {});
     drawKept();
     points_ = {};
     numbers_ = std::move(placed);
+    axisNumbers_ = std::move(axes);
     return std::exchange(raster_, std::move(shown));
 }
 
@@ -383,6 +468,7 @@ void PlotSurface::paintClear()
     strokes_.clear();
     dots_.clear();
     numbers_.clear();
+    axisNumbers_ = {};
     // A fresh raster only when the window has moved to a screen of another
     // pixel ratio; otherwise the same one, filled.
     if (rasterFits()) {
@@ -461,7 +547,12 @@ void PlotSurface::paintScaleNumber(SurfacePoint at, std::string_view utf8, const
 void PlotSurface::drawNumberOnRaster(const QString& text, const ScaleNumberPlace& place)
 {
     points_ = {};  // a painter may detach the pixels
-    PlacedNumber placed = placeNumber(text, place);
+    // The axis's six numbers are placed together, at its first.
+    int index = 0;
+    while (index < 5 && markOf(place, index) != place.mark) ++index;
+    std::vector<PlacedNumber>& axis = axisNumbers_.at(place.axis == ScaleNumberPlace::Axis::Vertical ? 0 : 1);
+    if (index == 0 || axis.empty()) axis = placeAxis(place);
+    PlacedNumber placed = axis.at(static_cast<std::size_t>(index));
     QPainter painter(&raster_);
     painter.setPen(palette().color(QPalette::WindowText));
     // Its glyphs one after another at their own advances, as the painter
@@ -491,7 +582,7 @@ void PlotSurface::drawNumberOnRaster(const QString& text, const ScaleNumberPlace
     numbers_.push_back(std::move(placed));
 }
 
-PlotSurface::PlacedNumber PlotSurface::placeNumber(const QString& text, const ScaleNumberPlace& place) const
+std::vector<PlotSurface::PlacedNumber> PlotSurface::placeAxis(const ScaleNumberPlace& place) const
 {
     // The layout prints each number at a fixed offset from its mark, made for
     // short numbers in a small font: longer ones ran into the axes. Here
@@ -499,21 +590,10 @@ PlotSurface::PlacedNumber PlotSurface::placeNumber(const QString& text, const Sc
     // mark; where that side has no room, in a smaller size, down to the
     // smallest above; failing that, on the other side of its axis, whole.
     // Along its axis it moves only as far as it must to stay clear of the
-    // other axis, its marks and the numbers already drawn.
-    const double perPixel = twipsPerPixel_;
-    const qreal gap = std::ceil(kNumberGapTwips / perPixel);
-    const qreal margin = std::ceil(kNumberMarginTwips / perPixel);
-    const QRectF inside(QPointF(margin, margin), QPointF(interior_.width() - margin, interior_.height() - margin));
-    const std::vector<QRectF> lines = frameCover(place, perPixel);
-    const auto clear = [&](const QRectF& ink) {
-        if (!inside.contains(ink)) return false;
-        const QRectF kept = ink.adjusted(-gap, -gap, gap, gap);
-        const auto crosses = [&kept](const QRectF& other) { return kept.intersects(other); };
-        return std::none_of(lines.begin(), lines.end(), crosses)
-               && std::none_of(numbers_.begin(), numbers_.end(),
-                               [&crosses](const PlacedNumber& other) { return crosses(other.ink); });
-    };
-
+    // other axis, its marks and the numbers already drawn. The six numbers
+    // of an axis share one size, the smallest any of them needs: numbers of
+    // one scale in two sizes read as careless.
+    const NumberRoom room(place, interior_, twipsPerPixel_);
     const QFont full = font();
     const qreal pixels = full.pixelSize() > 0 ? full.pixelSize() : full.pointSizeF() * raster_.logicalDpiY() / 72.0;
     std::vector<QFont> sizes{full};
@@ -523,46 +603,63 @@ PlotSurface::PlacedNumber PlotSurface::placeNumber(const QString& text, const Sc
         smaller.setPixelSize(size);
         sizes.push_back(smaller);
     }
+    // Measured in a size only when a number is tried in it.
+    std::vector<std::optional<QFontMetricsF>> metrics(sizes.size());
+    const auto metricsOf = [&](std::size_t size) -> const QFontMetricsF& {
+        if (!metrics[size]) metrics[size].emplace(sizes[size], &raster_);
+        return *metrics[size];
+    };
 
-    const bool vertical = place.axis == ScaleNumberPlace::Axis::Vertical;
-    // After the axis: right of a vertical one, below a horizontal one.
-    const bool namedAfter = vertical ? place.numbersRight : !place.numbersAbove;
-    const QRectF axis = vertical ? lines[0] : lines[1];
-    const QRectF marks = lines[2 + (vertical ? 0 : 1)];
-    const int markPixel = surfacePixel(place.mark, perPixel);
-    // Along the axis: away from the other axis's numbers first.
-    const QPointF along =
-        vertical ? QPointF(0.0, place.numbersAbove ? 1.0 : -1.0) : QPointF(place.numbersRight ? -1.0 : 1.0, 0.0);
-    const int reach = static_cast<int>((vertical ? kVerticalReachTwips : kHorizontalReachTwips) / perPixel);
-    std::optional<PlacedNumber> first;
-    for (const bool after : {namedAfter, !namedAfter}) {
-        for (const QFont& size : sizes) {
-            const QFontMetricsF metrics(size, &raster_);
-            const QRectF ink = metrics.boundingRect(text);
-            QPointF origin;
-            if (vertical) {
-                origin.setX(after ? std::ceil(std::max(axis.right(), marks.right()) + gap - ink.left())
-                                  : std::floor(std::min(axis.left(), marks.left()) - gap - ink.right()));
-                // The digits' middle on the mark's.
-                origin.setY(std::round(markPixel + 0.5 + metrics.capHeight() / 2.0));
-            } else {
-                origin.setX(surfacePixel(place.mark - 100.0f, perPixel));
-                origin.setY(after ? std::ceil(std::max(axis.bottom(), marks.bottom()) + gap - ink.top())
-                                  : std::floor(std::min(axis.top(), marks.top()) - gap - ink.bottom()));
+    std::vector<QRectF> drawn;
+    drawn.reserve(numbers_.size() + place.axisNumbers.size());
+    for (const PlacedNumber& number : numbers_) drawn.push_back(number.ink);
+    // The i-th number at the size, on a side, clear of what is drawn; or on
+    // the named side where it stands unmoved, when `anyway`.
+    const auto at = [&](int i, std::size_t size, bool after, bool anyway) -> std::optional<PlacedNumber> {
+        const QString text = QString::fromStdString(place.axisNumbers.at(static_cast<std::size_t>(i)));
+        const QFontMetricsF& measure = metricsOf(size);
+        const QRectF ink = measure.boundingRect(text);
+        const QPointF beside = room.beside(ink, measure, markOf(place, i), after);
+        const std::optional<QPointF> origin = anyway ? beside : room.clearOf(beside, ink, drawn);
+        if (!origin) return std::nullopt;
+        return PlacedNumber{text, sizes[size], *origin, ink.translated(*origin)};
+    };
+    // Each number as the rule for one number places it: on the named side in
+    // the largest size clear there, else on the other side likewise. A
+    // number clear nowhere, which no box of the sliders' ranges comes to (the
+    // tests try the cases that come nearest), stays on its side at its size.
+    std::vector<PlacedNumber> placed;
+    std::vector<std::size_t> sizeOf;
+    for (int i = 0; i < 6; ++i) {
+        std::optional<PlacedNumber> number;
+        for (const bool after : {room.namedAfter(), !room.namedAfter()}) {
+            for (std::size_t size = 0; size < sizes.size() && !number; ++size) {
+                number = at(i, size, after, false);
+                if (number) sizeOf.push_back(size);
             }
-            if (!first) first = PlacedNumber{text, size, origin, ink.translated(origin)};
-            for (int step = 0; step <= reach; ++step) {
-                for (const double sign : {1.0, -1.0}) {
-                    if (step == 0 && sign < 0.0) continue;
-                    const QPointF moved = origin + along * (sign * step);
-                    if (clear(ink.translated(moved))) return {text, size, moved, ink.translated(moved)};
-                }
-            }
+            if (number) break;
         }
+        if (!number) number = at(i, 0, room.namedAfter(), true);
+        drawn.push_back(number->ink);
+        placed.push_back(std::move(*number));
     }
-    // Nowhere clear, which no box of the sliders' ranges comes to (the
-    // tests try the cases that come nearest): on its side, at its size.
-    return *first;
+    const std::size_t shared = sizeOf.empty() ? 0 : *std::max_element(sizeOf.begin(), sizeOf.end());
+    if (sizeOf.size() == placed.size()
+        && std::all_of(sizeOf.begin(), sizeOf.end(), [shared](std::size_t size) { return size == shared; })) {
+        return placed;
+    }
+    // Again, every number in the shared size: on its named side when clear
+    // there, else on the other side.
+    drawn.resize(numbers_.size());
+    placed.clear();
+    for (int i = 0; i < 6; ++i) {
+        std::optional<PlacedNumber> number = at(i, shared, room.namedAfter(), false);
+        if (!number) number = at(i, shared, !room.namedAfter(), false);
+        if (!number) number = at(i, shared, room.namedAfter(), true);
+        drawn.push_back(number->ink);
+        placed.push_back(std::move(*number));
+    }
+    return placed;
 }
 
 void PlotSurface::drawTextOnRaster(SurfacePoint at, const QString& text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -145,9 +146,10 @@ private:
     void drawDotAtRatio(int column, int row, QRgb pixel);
     void drawTextOnRaster(SurfacePoint at, const QString& text);
     void drawNumberOnRaster(const QString& text, const ScaleNumberPlace& place);
-    // Where a scale number goes, clear of the frame's lines, of the numbers
-    // already drawn and of the surface's edge.
-    PlacedNumber placeNumber(const QString& text, const ScaleNumberPlace& place) const;
+    // Where the six scale numbers of the place's axis go, in one size, clear
+    // of the frame's lines, of the numbers already drawn, of each other and
+    // of the surface's edge.
+    std::vector<PlacedNumber> placeAxis(const ScaleNumberPlace& place) const;
 
     // The raster's pixels as a run of points writes them, taken at the first
     // point after any other drawing (a painter may detach them) or after
@@ -166,8 +168,11 @@ private:
     std::vector<Stroke> strokes_;        // since the last clear, in the order drawn
     std::vector<TracePoint> dots_;       // since the last clear, in the order drawn
     std::vector<PlacedNumber> numbers_;  // on the raster, in the order drawn
-    bool paletteLightened_ = false;      // the palette is the surface's own light one
-    bool settingPalette_ = false;        // lightenPaletteIfDark() is setting the palette
+    // The places of the numbers of the axis being drawn, vertical and
+    // horizontal, decided at its first number.
+    std::array<std::vector<PlacedNumber>, 2> axisNumbers_;
+    bool paletteLightened_ = false;  // the palette is the surface's own light one
+    bool settingPalette_ = false;    // lightenPaletteIfDark() is setting the palette
     QSize interior_ = kInterior;
     double twipsPerPixel_ = kTwipsPerPixel;
 };

@@ -198,9 +198,14 @@ class Desktop:
         self.stop()
         return False
 
-    def start_program(self, executable, name="balvento", arguments=()):
+    def start_program(self, executable, name="balvento", arguments=(), language="es", locale="C.UTF-8",
+                      locales=None):
         """The program as a screen reader user starts it, in Spanish whatever
-        the machine's language (LANGUAGE comes first), its numbers C's."""
-        return self.spawn(name, [executable, *arguments], env=self.env(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                                                           QT_QPA_PLATFORM="xcb", LANG="C.UTF-8",
-                                                           LANGUAGE="es"))
+        the machine's language (LANGUAGE comes first), its numbers C's; or
+        in another language on a desktop set to a locale of it (taken from
+        the folder locales when the system has none)."""
+        env = {key: value for key, value in self.env().items() if not key.startswith("LC_")}
+        env.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", LANG=locale, LANGUAGE=language)
+        if locales:
+            env["LOCPATH"] = locales
+        return self.spawn(name, [executable, *arguments], env=env)

@@ -4,7 +4,9 @@
 // tests/gui/CMakeLists.txt): on the raster, each number's ink and a pixel
 // around it look exactly as the number drawn alone, so no axis, mark or other
 // number crosses or touches it; its ink lies a pixel or more inside the
-// surface's border, so none is cut.
+// surface's border, so none is cut; the six numbers of an axis are drawn in
+// one font; and none of the vertical axis's stands among the horizontal
+// axis's numbers.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -63,6 +65,9 @@ const Case kCases[] = {
     {"left/bottom", {launch(0, 0, 0, 20, 45), launch(0, 0, 0, 20, 45), 2}},
     {"left/zero", {launch(0, 0, 0, 20, 45), launch(0, 0, 0, 20, 45), 5}},
     {"left/zero", {launch(0, 0, 0, 5, 0), launch(0, 0, 0, 0, 0), 30}},
+    // The guide's drag: "-13,9" and "-23,1" need a smaller size than "23,0"
+    // to stay left of the axis.
+    {"left/zero", {launch(0, 0, 0, 30, 45), launch(0, 0, 0, 30, 45, 2, 1), 5}},
     {"left/top", {launch(0, 0, -10, 20, 0), launch(0, 0, -10, 20, 0), 5}},
     {"zero/bottom", {launch(0, -50, 10, 20, 60), launch(0, 50, 10, 20, 60), 2}},
     {"zero/zero", {launch(0, -100, 100, 100, 0), launch(0, -100, 100, 100, 0), 30}},
@@ -135,6 +140,49 @@ QString faultOf(const PlotSurface& surface, const PlotSurface::PlacedNumber& num
     return {};
 }
 
+// The numbers of an axis (the first six drawn, then the other six) not all
+// in one font, or nothing.
+QString unevenSizes(const std::vector<PlotSurface::PlacedNumber>& numbers)
+{
+    for (std::size_t axis = 0; axis < 2; ++axis) {
+        const PlotSurface::PlacedNumber& first = numbers.at(6 * axis);
+        for (std::size_t i = 6 * axis + 1; i < 6 * axis + 6; ++i) {
+            if (!(numbers.at(i).font == first.font)) {
+                return QStringLiteral("\"%1\" in a %2 px font, \"%3\" of the same axis in a %4 px one")
+                    .arg(first.text)
+                    .arg(QFontInfo(first.font).pixelSize())
+                    .arg(numbers.at(i).text)
+                    .arg(QFontInfo(numbers.at(i).font).pixelSize());
+            }
+        }
+    }
+    return {};
+}
+
+// A number of the vertical axis that dodged a horizontal axis on the area's
+// edge into the row of that axis's numbers (above a top one, below a bottom
+// one), where it reads as one of them; or nothing. Only over the horizontal
+// axis's span: beyond it nothing is dodged.
+QString inTheOtherAxissRow(const PlotSurface& surface, const PlotBox& box)
+{
+    const bool top = box.yMax < 0;
+    if (!top && box.yMin < 0) return {};
+    const double perPixel = surface.twipsPerPixel();
+    const double axis = std::floor((top ? 500.0 : 5000.0) / perPixel);
+    const double left = std::floor(500.0 / perPixel);
+    const double right = std::floor(7500.0 / perPixel) + 1.0;
+    for (std::size_t i = 0; i < 6; ++i) {
+        const PlotSurface::PlacedNumber& number = surface.numbers().at(i);
+        if (number.ink.right() <= left || number.ink.left() >= right) continue;
+        if (top ? number.ink.top() < axis : number.ink.bottom() > axis + 1.0) {
+            return QStringLiteral("\"%1\" of the vertical axis stands %2 the horizontal axis, among its numbers")
+                .arg(number.text)
+                .arg(top ? QStringLiteral("above") : QStringLiteral("below"));
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 class PlotNumbersTest : public QObject {
@@ -190,14 +238,18 @@ private slots:
                         surface.clear();
                         balvento::drawFrame(surface, boxOf(c.run), separator);
                         QCOMPARE(surface.numbers().size(), std::size_t{12});
+                        const QString where = QStringLiteral("%1, zoom %2 (scale %3), '%4'")
+                                                  .arg(QString::fromLatin1(c.axes))
+                                                  .arg(zoom)
+                                                  .arg(form.layoutScale())
+                                                  .arg(QString::fromLatin1(separator));
+                        const QString uneven = unevenSizes(surface.numbers());
+                        QVERIFY2(uneven.isEmpty(), qPrintable(where + QStringLiteral(": ") + uneven));
+                        const QString astray = inTheOtherAxissRow(surface, boxOf(c.run));
+                        QVERIFY2(astray.isEmpty(), qPrintable(where + QStringLiteral(": ") + astray));
                         for (const PlotSurface::PlacedNumber& number : surface.numbers()) {
                             const QString fault = faultOf(surface, number);
-                            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1, zoom %2 (scale %3), '%4': %5")
-                                                                     .arg(QString::fromLatin1(c.axes))
-                                                                     .arg(zoom)
-                                                                     .arg(form.layoutScale())
-                                                                     .arg(QString::fromLatin1(separator))
-                                                                     .arg(fault)));
+                            QVERIFY2(fault.isEmpty(), qPrintable(where + QStringLiteral(": ") + fault));
                         }
                     }
                 }
