@@ -17,8 +17,8 @@ QString windowCaption();
 QPixmap pngPicture(const QString& path);
 
 // The program's icon, at every size a desktop asks for: the application's
-// (setUpApplication), which every window shows. Each of its pictures is
-// decoded as it is made, a millisecond's work.
+// (setUpApplication), which every window shows. Its six pictures are decoded
+// as it is made, so it is made once.
 QIcon programIcon();
 
 // The border and caption bar of the desktop the screens were laid out on. A
