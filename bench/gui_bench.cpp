@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -16,6 +15,7 @@
 #include "gui/table/table_window.h"
 #include "gui/widgets/plot_surface.h"
 #include "run/run.h"
+#include "support/paint_wait.h"
 #include "support/ratio_main.h"
 #include "support/run_fixture.h"
 
@@ -99,30 +99,6 @@ void RasterRun(benchmark::State& state)
 }
 BENCHMARK(RasterRun)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 
-// Counts the paint events one widget receives.
-class PaintCounter final : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) ++count;
-        return false;
-    }
-};
-
-// Lets the event loop handle what is posted until Picture1 has been painted
-// once more than before; false if it never is.
-bool awaitPaint(const PaintCounter& counter, int before)
-{
-    for (int round = 0; round < 1000; ++round) {
-        if (counter.count > before) return true;
-        QCoreApplication::processEvents();
-    }
-    return counter.count > before;
-}
-
 // The whole click, as the user makes it: a mouse press and release on
 // "Aceptar" in a shown simulation screen, the run it triggers, and the event
 // loop handling what the run posted until Picture1 has been painted from its
@@ -202,8 +178,8 @@ void TableWindowShown(benchmark::State& state)
 }
 BENCHMARK(TableWindowShown)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 
-const RegisterRatio rasterRunGoal("RasterRun", "Floor", 2.5);
-const RegisterRatio clickGoal("Click", "Floor", 4.0);
+const RegisterRatio rasterRunGoal("RasterRun", "Floor", 2.0);
+const RegisterRatio clickGoal("Click", "Floor", 2.5);
 // 100 ms, against the floor's 350 us on the machine of bench/README.md.
 const RegisterRatio tableGoal("TableWindowShown", "Floor", 285.0);
 

@@ -172,7 +172,7 @@ int main(int argc, char** argv)
     }
 
     std::printf("%d runs of each, alternating: %s against %s\n", runs, program, baseline);
-    compare("exec to first window shown", "ms", title[0], title[1], 1.4);
+    compare("exec to first window shown", "ms", title[0], title[1], 1.3);
     compare("move to next window shown", "ms", next[0], next[1], 3.0);
     compare("peak resident memory", "MiB", peak[0], peak[1], 1.3);
     return 0;

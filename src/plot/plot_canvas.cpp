@@ -14,4 +14,9 @@ void PlotCanvas::drawLine(float x1, float y1, float x2, float y2)
     position_ = {x2, y2};
 }
 
+void PlotCanvas::paintPoints(std::span<const TracePoint> points)
+{
+    for (const TracePoint& point : points) paintPoint(point.at.x, point.at.y, point.colour);
+}
+
 }  // namespace balvento

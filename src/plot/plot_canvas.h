@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,12 @@ struct SurfacePoint {
     float y;
 
     friend bool operator==(const SurfacePoint&, const SurfacePoint&) = default;
+};
+
+// A point of a trace: where it lies and its colour.
+struct TracePoint {
+    SurfacePoint at;
+    Rgb colour;
 };
 
 // What a scale number belongs to, for a surface that sets it against its
@@ -69,6 +76,10 @@ public:
     // Sets the single point (x, y) to the colour.
     void drawPoint(float x, float y, Rgb colour) { paintPoint(x, y, colour); }
 
+    // Sets each point in turn, in the order given: of two on one pixel, the
+    // later shows.
+    void drawPoints(std::span<const TracePoint> points) { paintPoints(points); }
+
     // The text in the foreground colour, the top-left corner of its first
     // character cell at the current position, background left unpainted.
     void printText(std::string_view text) { paintText(position_, text); }
@@ -86,6 +97,8 @@ protected:
     virtual void paintClear() = 0;
     virtual void paintLine(SurfacePoint from, SurfacePoint to) = 0;
     virtual void paintPoint(float x, float y, Rgb colour) = 0;
+    // One paintPoint() a point, unless the surface sets them faster together.
+    virtual void paintPoints(std::span<const TracePoint> points);
     virtual void paintText(SurfacePoint at, std::string_view text) = 0;
     virtual void paintScaleNumber(SurfacePoint at, std::string_view text, const ScaleNumberPlace& /*place*/)
     {

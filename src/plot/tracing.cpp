@@ -14,6 +14,34 @@ namespace {
 // A millionth of a twip: far below one pixel (15 twips), far above rounding.
 constexpr double kEdgeAllowance = 1e-6;
 
+// A pass's points on their way to the canvas, handed over a few hundred at a
+// time in the order drawn: a call of the canvas for each point took more than
+// a quarter of a run on the plot's raster.
+class PointBatch {
+public:
+    explicit PointBatch(PlotCanvas& canvas) noexcept : canvas_(canvas) {}
+    PointBatch(const PointBatch&) = delete;
+    PointBatch& operator=(const PointBatch&) = delete;
+
+    void add(float x, float y, Rgb colour)
+    {
+        points_[count_++] = {{x, y}, colour};
+        if (count_ == points_.size()) handOver();
+    }
+
+    // The points added since the last hand-over, to the canvas.
+    void handOver()
+    {
+        if (count_ > 0) canvas_.drawPoints({points_.data(), count_});
+        count_ = 0;
+    }
+
+private:
+    PlotCanvas& canvas_;
+    std::array<TracePoint, 512> points_;  // 6 KiB, written only where a point goes
+    std::size_t count_ = 0;
+};
+
 // One projectile of a pass: its path, its flight interval and its colour.
 // Everything that depends only on the launch is taken once per pass.
 template <typename Path, Rgb colour>
@@ -24,7 +52,7 @@ public:
     // A pass nobody listens to is a type of its own: a test for a listener
     // at every sample would cost it half as much time again.
     template <bool kListening>
-    void plot(double tau, const mapping::SurfaceMap& map, PlotCanvas& canvas, PassSamples* samples) const
+    void plot(double tau, const mapping::SurfaceMap& map, PointBatch& points, PassSamples* samples) const
     {
         if (!(tau >= to_ && tau <= t_)) {
             return;
@@ -34,7 +62,7 @@ public:
         const double Y = map.y(p.y);
         const bool visible = isVisible(X, Y);
         if (visible) {
-            canvas.drawPoint(static_cast<float>(X), static_cast<float>(Y), colour);
+            points.add(static_cast<float>(X), static_cast<float>(Y), colour);
         }
         if constexpr (kListening) {
             samples->add({tau, p.x, p.y, {static_cast<float>(X), static_cast<float>(Y)}, visible});
@@ -56,11 +84,13 @@ void pass(const RunInputs& inputs, std::int16_t tStart, const PlotBox& box, Plot
     const mapping::SurfaceMap map(box);
     const Trace<FirstPath, kFirstTrace> first(inputs.first, inputs.t);
     const Trace<SecondPath, kSecondTrace> second(inputs.second, inputs.t);
+    PointBatch points(canvas);
     for (int column = kFirstColumn; column <= kLastColumn; ++column) {
         const double tau = sampleTime(column, tStart, inputs.t);
-        first.template plot<kListening>(tau, map, canvas, firstSamples);
-        second.template plot<kListening>(tau, map, canvas, secondSamples);
+        first.template plot<kListening>(tau, map, points, firstSamples);
+        second.template plot<kListening>(tau, map, points, secondSamples);
     }
+    points.handOver();
 }
 
 template <typename FirstPath, typename SecondPath>

@@ -1,9 +1,11 @@
 #include "gui/application/languages.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QRegularExpression>
+#include <QStringView>
 
 #include "run/words.h"
 
@@ -33,9 +35,14 @@ bool loadQt(QTranslator& translator, const QString& language)
 
 QString chooseLanguage(const QStringList& preferred)
 {
-    static const QRegularExpression end(QStringLiteral("[-_.@]"));
     for (const QString& name : preferred) {
-        const QString language = name.section(end, 0, 0).toLower();
+        // The language alone, before a territory, an encoding or a variant:
+        // "ca" of "ca_ES.UTF-8@valencia" and of "ca-ES". No regular
+        // expression: its engine alone took a third of a megabyte more at
+        // start-up.
+        const auto end =
+            std::find_if(name.begin(), name.end(), [](QChar c) { return QStringView(u"-_.@").contains(c); });
+        const QString language = QStringView(name.begin(), end).toString().toLower();
         if (language == QLatin1String("c") || language == QLatin1String("posix")) break;
         if (kLanguages.contains(language)) return language;
     }

@@ -43,7 +43,7 @@ constexpr int kMarginTwips = 120;
 Screen::Screen(const QString& name, QSize outerTwips, Border border) : outerTwips_(outerTwips), border_(border)
 {
     setObjectName(name);
-    setCaptionIconAndCloseBox(*this);
+    setCaptionAndCloseBox(*this);
 
     // Ctrl++ (also Ctrl+=, the same key without Shift on many keyboards),
     // Ctrl+- and Ctrl+0, wherever the focus is on the window.

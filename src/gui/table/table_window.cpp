@@ -91,7 +91,6 @@ TableWindow::TableWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     // The owner's font and palette, the screen's scale and zoom with them.
     setAttribute(Qt::WA_WindowPropagation);
     setWindowTitle(tr(kTitle));
-    setWindowIcon(programIcon());
 
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("tableSummary"));

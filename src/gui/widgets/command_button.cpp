@@ -1,10 +1,29 @@
 #include "gui/widgets/command_button.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
 
 #include "gui/widgets/focus_frame.h"
 
 namespace balvento {
+namespace {
+
+// A button's own handling of a press or a release, with the repaint that
+// QAbstractButton makes at once (on the release, before "clicked" runs)
+// asked for instead: the button is painted in the event loop's next pass,
+// after a click together with what the click changed, rather than in a pass
+// of its own.
+template <typename Handle>
+void paintingLater(QWidget& button, Handle handle)
+{
+    const QPointer<QWidget> guard(&button);
+    button.setUpdatesEnabled(false);
+    handle();
+    if (guard) button.setUpdatesEnabled(true);  // which asks for the repaint
+}
+
+}  // namespace
 
 CommandButton::CommandButton(const QString& name, const QString& text, const QRect& place, QWidget* parent)
     : QPushButton(parent)
@@ -31,7 +50,22 @@ void CommandButton::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
-    QPushButton::keyPressEvent(event);
+    paintingLater(*this, [&] { QPushButton::keyPressEvent(event); });
+}
+
+void CommandButton::keyReleaseEvent(QKeyEvent* event)
+{
+    paintingLater(*this, [&] { QPushButton::keyReleaseEvent(event); });
+}
+
+void CommandButton::mousePressEvent(QMouseEvent* event)
+{
+    paintingLater(*this, [&] { QPushButton::mousePressEvent(event); });
+}
+
+void CommandButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    paintingLater(*this, [&] { QPushButton::mouseReleaseEvent(event); });
 }
 
 }  // namespace balvento

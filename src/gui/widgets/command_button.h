@@ -16,6 +16,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // Enter is the screen's to handle (Screen), for the default button too.
     void keyPressEvent(QKeyEvent* event) override;
+    // Pressed and released, it is painted with the event loop's next pass.
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 }  // namespace balvento

@@ -1,12 +1,18 @@
 #include "gui/widgets/emblem_view.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+
+#include "gui/layout/window_frame.h"
 
 namespace balvento {
 
-EmblemView::EmblemView(const QString& name, const QRect& place, QWidget* parent)
-    : QWidget(parent), picture_(QStringLiteral(":/balvento/emblem.png"))
+EmblemView::EmblemView(const QString& name, const QRect& place, QWidget* parent) : QWidget(parent)
 {
+    // The 2x picture only where the program starts on a high-density screen,
+    // as QIcon would take it from the 1x picture's name.
+    picture_.addPixmap(pngPicture(QStringLiteral(":/balvento/emblem.png")));
+    if (qGuiApp->devicePixelRatio() > 1.0) picture_.addPixmap(pngPicture(QStringLiteral(":/balvento/emblem@2x.png")));
     setObjectName(name);
     setGeometry(place);
 }

@@ -320,8 +320,6 @@ void PlotSurface::paintEvent(QPaintEvent* event)
     // raster was drawn: what it shows is drawn again at the new one rather
     // than scaled.
     if (!rasterFits()) redraw();
-    // The border, as the style draws it.
-    QFrame::paintEvent(event);
     // The plot over the device pixels that lie wholly inside the border, its
     // first pixel on the first of them. At a fractional ratio the device
     // pixels along the interior's edge are shared with the border, which
@@ -336,6 +334,14 @@ void PlotSurface::paintEvent(QPaintEvent* event)
         constexpr double kHair = 1.0e-6;
         const QRectF whole(QPointF(std::ceil(interior.left() - kHair), std::ceil(interior.top() - kHair)),
                            QPointF(std::floor(interior.right() + kHair), std::floor(interior.bottom() + kHair)));
+        // The border, as the style draws it, unless none of its pixels is to
+        // be painted: a run repaints the interior alone, and where that ends
+        // on device pixels' edges it holds none of the border's.
+        if (whole != interior || !contentsRect().contains(event->rect())) {
+            painter.save();
+            drawFrame(&painter);
+            painter.restore();
+        }
         const QTransform fromDevice = toDevice.inverted();
         painter.setClipRect(fromDevice.mapRect(whole));
         painter.drawImage(fromDevice.map(whole.topLeft()), raster_);
@@ -345,25 +351,11 @@ void PlotSurface::paintEvent(QPaintEvent* event)
     paintFocusFrame(*this);
 }
 
-// Inlined into paintPoint() whatever the compiler would choose: called for
-// each of a run's points, a call of its own costs a tenth of the run's time
-// on the raster.
-[[gnu::always_inline]] inline void PlotSurface::drawDotOnRaster(SurfacePoint at, QRgb pixel)
+void PlotSurface::drawDotsOnRaster(std::span<const TracePoint> dots)
 {
-    // The pixel surfacePixel() finds, without its guards for far-off values:
-    // a point lies on the surface exactly when its quotient lies in the
-    // interior's range (no value fails one test and passes the other), and
-    // there the quotient truncated is its floor.
-    const double columnPixels = static_cast<double>(at.x) / twipsPerPixel_;
-    const double rowPixels = static_cast<double>(at.y) / twipsPerPixel_;
-    if (!(columnPixels >= 0.0 && columnPixels < interior_.width() && rowPixels >= 0.0
-          && rowPixels < interior_.height())) {
-        return;
-    }
-    const int column = static_cast<int>(columnPixels);
-    const int row = static_cast<int>(rowPixels);
+    if (dots.empty()) return;
     if (points_.first == nullptr) {
-        // The first point since anything else drew on the raster: its
+        // The first points since anything else drew on the raster: its
         // pixels, its own (bits() detaches them if shared), for every point
         // until then.
         points_.first = reinterpret_cast<QRgb*>(raster_.bits());
@@ -371,12 +363,30 @@ void PlotSurface::paintEvent(QPaintEvent* event)
         points_.ratio = raster_.devicePixelRatio();
         points_.size = raster_.size();
     }
-    if (points_.ratio == 1.0) {
-        // The span of one pixel, without working it out.
-        points_.first[row * points_.perLine + column] = pixel;
-        return;
+    const double perPixel = twipsPerPixel_;
+    const double width = interior_.width();
+    const double height = interior_.height();
+    QRgb* const pixels = points_.first;
+    const qsizetype perLine = points_.perLine;
+    const bool onePixel = points_.ratio == 1.0;
+    for (const TracePoint& dot : dots) {
+        // The pixel surfacePixel() finds, without its guards for far-off
+        // values: a point lies on the surface exactly when its quotient lies
+        // in the interior's range (no value fails one test and passes the
+        // other), and there the quotient truncated is its floor.
+        const double columnPixels = static_cast<double>(dot.at.x) / perPixel;
+        const double rowPixels = static_cast<double>(dot.at.y) / perPixel;
+        if (!(columnPixels >= 0.0 && columnPixels < width && rowPixels >= 0.0 && rowPixels < height)) continue;
+        const int column = static_cast<int>(columnPixels);
+        const int row = static_cast<int>(rowPixels);
+        const QRgb pixel = qRgb(dot.colour.r, dot.colour.g, dot.colour.b);
+        if (onePixel) {
+            // The span of one pixel, without working it out.
+            pixels[row * perLine + column] = pixel;
+        } else {
+            drawDotAtRatio(column, row, pixel);
+        }
     }
-    drawDotAtRatio(column, row, pixel);
 }
 
 // Apart from the points at a ratio of 1, so that those take no registers and
@@ -430,9 +440,11 @@ QImage PlotSurface::pictureAt(qreal ratio)
 
 void PlotSurface::drawKept()
 {
+    const std::span<const TracePoint> dots(dots_);
     std::size_t dotsDrawn = 0;
     for (const Stroke& stroke : strokes_) {
-        for (; dotsDrawn < stroke.dotsBefore; ++dotsDrawn) drawDotOnRaster(dots_[dotsDrawn].at, dots_[dotsDrawn].pixel);
+        drawDotsOnRaster(dots.subspan(dotsDrawn, stroke.dotsBefore - dotsDrawn));
+        dotsDrawn = stroke.dotsBefore;
         if (stroke.text.isEmpty()) {
             drawLineOnRaster(stroke.from, stroke.to);
         } else if (stroke.place) {
@@ -441,7 +453,13 @@ void PlotSurface::drawKept()
             drawTextOnRaster(stroke.from, stroke.text);
         }
     }
-    for (; dotsDrawn < dots_.size(); ++dotsDrawn) drawDotOnRaster(dots_[dotsDrawn].at, dots_[dotsDrawn].pixel);
+    drawDotsOnRaster(dots.subspan(dotsDrawn));
+}
+
+void PlotSurface::updateInterior()
+{
+    // What a run draws shows only inside the border, which stays as it is.
+    update(contentsRect());
 }
 
 void PlotSurface::paintClear()
@@ -458,7 +476,7 @@ void PlotSurface::paintClear()
     } else {
         raster_ = blankRaster(devicePixelRatioF());
     }
-    update();
+    updateInterior();
 }
 
 void PlotSurface::paintLine(SurfacePoint from, SurfacePoint to)
@@ -468,7 +486,7 @@ void PlotSurface::paintLine(SurfacePoint from, SurfacePoint to)
     if (from == to) return;
     strokes_.push_back({from, to, QString(), dots_.size(), std::nullopt});
     drawLineOnRaster(from, to);
-    update();
+    updateInterior();
 }
 
 void PlotSurface::drawLineOnRaster(SurfacePoint from, SurfacePoint to)
@@ -495,12 +513,17 @@ void PlotSurface::drawLineOnRaster(SurfacePoint from, SurfacePoint to)
 
 void PlotSurface::paintPoint(float x, float y, Rgb colour)
 {
-    // No update() for each of a run's thousands of points: a run that draws
-    // starts with a clear, which has asked for the repaint, and the whole run
-    // is done before the event loop paints.
-    const QRgb pixel = qRgb(colour.r, colour.g, colour.b);
-    dots_.push_back({{x, y}, pixel});
-    drawDotOnRaster({x, y}, pixel);
+    const TracePoint point{{x, y}, colour};
+    paintPoints({&point, 1});
+}
+
+void PlotSurface::paintPoints(std::span<const TracePoint> points)
+{
+    // No update() for a run's thousands of points: a run that draws starts
+    // with a clear, which has asked for the repaint, and the whole run is
+    // done before the event loop paints.
+    dots_.insert(dots_.end(), points.begin(), points.end());
+    drawDotsOnRaster(points);
 }
 
 void PlotSurface::paintText(SurfacePoint at, std::string_view utf8)
@@ -509,7 +532,7 @@ void PlotSurface::paintText(SurfacePoint at, std::string_view utf8)
     if (text.isEmpty()) return;
     strokes_.push_back({at, at, text, dots_.size(), std::nullopt});
     drawTextOnRaster(at, text);
-    update();
+    updateInterior();
 }
 
 void PlotSurface::paintScaleNumber(SurfacePoint at, std::string_view utf8, const ScaleNumberPlace& place)
@@ -518,7 +541,7 @@ void PlotSurface::paintScaleNumber(SurfacePoint at, std::string_view utf8, const
     if (text.isEmpty()) return;
     strokes_.push_back({at, at, text, dots_.size(), place});
     drawNumberOnRaster(text, place);
-    update();
+    updateInterior();
 }
 
 void PlotSurface::drawNumberOnRaster(const QString& text, const ScaleNumberPlace& place)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <QFont>
@@ -96,18 +97,13 @@ protected:
     void paintClear() override;
     void paintLine(SurfacePoint from, SurfacePoint to) override;
     void paintPoint(float x, float y, Rgb colour) override;
+    void paintPoints(std::span<const TracePoint> points) override;
     void paintText(SurfacePoint at, std::string_view utf8) override;
     void paintScaleNumber(SurfacePoint at, std::string_view utf8, const ScaleNumberPlace& place) override;
 
 private:
     // The background of a light desktop theme, for the surface on a dark one.
     static constexpr QRgb kLightBackground = 0xffefefef;
-
-    // One point, where the run put it on the surface.
-    struct Dot {
-        SurfacePoint at;
-        QRgb pixel;
-    };
 
     // A line, or a text when text is not empty (a scale number when it has
     // its place), and how many of the points came before it.
@@ -134,6 +130,9 @@ private:
     // A blank raster at a device pixel ratio.
     QImage blankRaster(qreal ratio) const;
 
+    // The repaint of what the raster shows, after a drawing call.
+    void updateInterior();
+
     // Everything since the last clear drawn again on a blank raster at the
     // present pixel ratio, palette and font; the caller asks for the repaint
     // unless it is painting.
@@ -142,7 +141,7 @@ private:
     void drawKept();
 
     void drawLineOnRaster(SurfacePoint from, SurfacePoint to);
-    void drawDotOnRaster(SurfacePoint at, QRgb pixel);
+    void drawDotsOnRaster(std::span<const TracePoint> dots);
     // A point's device pixels at a ratio other than 1.
     void drawDotAtRatio(int column, int row, QRgb pixel);
     void drawTextOnRaster(SurfacePoint at, const QString& text);
@@ -167,7 +166,7 @@ private:
     mutable PointPixels points_;
     std::optional<PlotAccount> account_;
     std::vector<Stroke> strokes_;        // since the last clear, in the order drawn
-    std::vector<Dot> dots_;              // since the last clear, in the order drawn
+    std::vector<TracePoint> dots_;       // since the last clear, in the order drawn
     std::vector<PlacedNumber> numbers_;  // on the raster, in the order drawn
     // The places of the numbers of the axis being drawn, vertical and
     // horizontal, decided at its first number.

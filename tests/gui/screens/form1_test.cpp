@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "gui/gui_support.h"
+#include "gui/layout/window_frame.h"
 #include "gui/screens/form1.h"
 #include "gui/widgets/plot_surface.h"
 
@@ -382,7 +383,10 @@ private slots:
         QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-        QVERIFY(form.windowIcon().availableSizes().contains(QSize(32, 32)));
+        // The application's icon, the program's (setUpApplication): none of
+        // its own, which would be its pictures decoded once more.
+        QVERIFY(!form.testAttribute(Qt::WA_SetWindowIcon));
+        QVERIFY(balvento::programIcon().availableSizes().contains(QSize(32, 32)));
         const QRect inner = form.rect().marginsRemoved(QMargins(8, 8, 8, 8));
         for (const QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (control->isWindow()) continue;  // the context menu

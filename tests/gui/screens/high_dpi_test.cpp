@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "gui/gui_support.h"
+#include "gui/layout/window_frame.h"
 #include "gui/screens/form1.h"
 #include "gui/screens/form2.h"
 #include "gui/widgets/plot_surface.h"
@@ -110,8 +111,7 @@ private slots:
 
     void iconHasTheDevicePixels()
     {
-        Form1 form;
-        const QPixmap icon = form.windowIcon().pixmap(QSize(32, 32), kRatio);
+        const QPixmap icon = balvento::programIcon().pixmap(QSize(32, 32), kRatio);
         QCOMPARE(icon.devicePixelRatio(), kRatio);
         QCOMPARE(icon.size(), QSize(64, 64));
         const QImage sharp(QStringLiteral(":/balvento/icons/balvento-64.png"));

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "gui/gui_support.h"
+#include "gui/layout/window_frame.h"
 #include "gui/screens/form1.h"
 #include "gui/screens/form2.h"
 #include "gui/screens/navigation.h"
@@ -360,7 +361,10 @@ private slots:
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-        QVERIFY(title.windowIcon().availableSizes().contains(QSize(32, 32)));
+        // The application's icon, the program's (setUpApplication): none of
+        // its own, which would be its pictures decoded once more.
+        QVERIFY(!title.testAttribute(Qt::WA_SetWindowIcon));
+        QVERIFY(balvento::programIcon().availableSizes().contains(QSize(32, 32)));
         QVERIFY(title.minimumSize() != title.maximumSize());
         // The outer size as laid out, less a frame.
         QCOMPARE(title.size(), QSize(602 - 6, 519 - 29));

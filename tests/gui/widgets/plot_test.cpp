@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
@@ -328,6 +329,49 @@ private slots:
         QVERIFY(!expected->canvas.ofKind(CanvasCall::Kind::Line).empty());
         checkRasterAgainst(after, expected->canvas);
         QCOMPARE(readoutOf(form), readoutBefore);
+    }
+
+    // A run repaints only what it changed (the plot's interior, the readout,
+    // the button), and the button's press and release are painted in the
+    // event loop's next pass: what the window shows after each run of a
+    // series, by mouse and by keyboard, the plot focused or not, is the
+    // window painted whole at that moment.
+    void windowShownAfterARunIsTheWindowPaintedWhole()
+    {
+        Form1 form;
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* aceptar = child<QPushButton>(&form, "Command1");
+        auto* plot = child<PlotSurface>(&form, "Picture1");
+        const std::vector<RunInputs> runs{
+            inputs(launch(0, 0, 0, 20, 45), launch(0, 10, 0, 30, 60), 5),
+            inputs(launch(0, -100, -100, 100, 70, 50, 3), launch(3, 100, 100, 60, -30, 20, 8), 30),
+            inputs(launch(3, 0, 0, 20, 45), launch(0, 0, 0, 20, 45), 3),          // refused
+            inputs(launch(0, 0, 0, 20, 45, 0, 10), launch(0, 10, 0, 30, 60), 5),  // the frame alone
+            inputs(launch(1, 5, 5, 50, 80), launch(0, 0, 0, 100, 20, 10, 5), 12),
+        };
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            setSliders(form, runs.at(i));
+            if (i % 2 == 0) {
+                QTest::mousePress(aceptar, Qt::LeftButton);
+                QTest::qWait(1);  // the press painted, as under a finger
+                QTest::mouseRelease(aceptar, Qt::LeftButton);
+            } else {
+                aceptar->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(aceptar, Qt::Key_Space);
+            }
+            if (i == 3) plot->setFocus(Qt::TabFocusReason);
+            QTest::qWait(1);
+            // What was painted into the window's backing store and flushed,
+            // every device pixel, against everything painted afresh.
+            const auto* stored = dynamic_cast<const QImage*>(form.backingStore()->paintDevice());
+            QVERIFY(stored != nullptr);
+            const QImage shown = stored->convertToFormat(QImage::Format_RGB32);
+            const QImage whole = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(firstDifference(shown, whole), QString());
+        }
+        QVERIFY(anyTraceColour(form.plot().raster()));
     }
 
     void readoutUsesTheUsersDecimalSeparator()
