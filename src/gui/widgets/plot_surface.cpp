@@ -334,15 +334,26 @@ void PlotSurface::paintEvent(QPaintEvent* event)
         constexpr double kHair = 1.0e-6;
         const QRectF whole(QPointF(std::ceil(interior.left() - kHair), std::ceil(interior.top() - kHair)),
                            QPointF(std::floor(interior.right() + kHair), std::floor(interior.bottom() + kHair)));
+        const QTransform fromDevice = toDevice.inverted();
         // The border, as the style draws it, unless none of its pixels is to
         // be painted: a run repaints the interior alone, and where that ends
         // on device pixels' edges it holds none of the border's.
         if (whole != interior || !contentsRect().contains(event->rect())) {
+            // The style draws the border from the widget's corner, and the
+            // window's clip starts at the device pixel nearest it. Where the
+            // layout scale puts the corner half a device pixel or more before
+            // that one (an odd place at 1.5), the style's top and left lines
+            // fall on the device pixel the clip leaves out: there the border
+            // is drawn from the clip's first device pixel, as where the
+            // corner falls on a whole one.
+            const QPointF corner = toDevice.map(QPointF(0.0, 0.0));
+            const auto start = [](qreal at) { return std::max(at, std::floor(at + 0.5 + kHair)); };
+            const QPointF first(start(corner.x()), start(corner.y()));
             painter.save();
+            painter.translate(fromDevice.map(first));
             drawFrame(&painter);
             painter.restore();
         }
-        const QTransform fromDevice = toDevice.inverted();
         painter.setClipRect(fromDevice.mapRect(whole));
         painter.drawImage(fromDevice.map(whole.topLeft()), raster_);
     }

@@ -89,23 +89,27 @@ private:
 };
 
 // What is wrong with a surface's border in a picture of it, against the
-// same picture of a plain frame of its kind (logical places in both), or
-// nothing: every device pixel in the extent not wholly inside the interior
-// is the frame's (at a fractional ratio those along the interior's edge are
-// shared, and the border must not be painted over there), and each of the
-// four sides has ink.
+// same picture of a plain frame of its kind (logical places in both), there
+// or `shift` device pixels further right and down, or nothing: every device
+// pixel in the extent not wholly inside the interior is the frame's (at a
+// fractional ratio those along the interior's edge are shared, and the
+// border must not be painted over there), and each of the four sides has
+// ink.
 QString borderFault(const QImage& shown, const QImage& expected, const QRectF& extent, const QRectF& interior,
-                    QRgb background)
+                    QRgb background, QPoint shift = {})
 {
-    if (shown.size() != expected.size()) return QStringLiteral("sizes differ");
+    if (!QRect(QPoint(0, 0), expected.size()).contains(QRect(shift, shown.size()))) {
+        return QStringLiteral("sizes differ");
+    }
     const qreal ratio = shown.devicePixelRatio();
     bool inked[4] = {false, false, false, false};  // left, top, right, bottom
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
             const QRectF covered(x / ratio, y / ratio, 1 / ratio, 1 / ratio);
             if (!extent.intersects(covered) || interior.contains(covered)) continue;
-            if (shown.pixel(x, y) != expected.pixel(x, y)) return QStringLiteral("device pixel %1,%2").arg(x).arg(y);
-            if (expected.pixel(x, y) == background) continue;
+            const QRgb frame = expected.pixel(x + shift.x(), y + shift.y());
+            if (shown.pixel(x, y) != frame) return QStringLiteral("device pixel %1,%2").arg(x).arg(y);
+            if (frame == background) continue;
             if (covered.left() < interior.left()) inked[0] = true;
             if (covered.top() < interior.top()) inked[1] = true;
             if (covered.right() > interior.right()) inked[2] = true;
@@ -371,20 +375,45 @@ private slots:
         canvas.clear();
         canvas.drawLine(500.0f, 2750.0f, 7500.0f, 2750.0f);
         for (float x = 0.0f; x < 8000.0f; x += 7.0f) canvas.drawPoint(x, 2000.0f + x / 4.0f, {0, 0, 225});
-        // The same place in a window of its own with a plain frame of the
-        // same kind, painted by Qt and the style alone.
+        // A plain frame of the same kind in a window of its own, painted by
+        // Qt and the style alone. The window's clip starts at the device
+        // pixel nearest the surface's corner: where that lies past the
+        // corner, which would cut the style's top or left line away, the
+        // border starts there, as a plain frame's does at a place on a whole
+        // device pixel; elsewhere in place.
+        const qreal ratio = window.devicePixelRatioF();
+        struct Start {
+            int plainAt;  // in pixels
+            int shift;    // from the surface's border to the plain frame's, in device pixels
+            qreal from;   // where the surface's border starts, in pixels
+        };
+        const auto startOf = [ratio](int at) {
+            const qreal device = at * ratio;
+            const qreal nearest = std::floor(device + 0.5 + 1e-6);
+            if (nearest <= device + 1e-6) return Start{at, 0, static_cast<qreal>(at)};
+            int plainAt = at;
+            while (std::abs(plainAt * ratio - std::round(plainAt * ratio)) > 1e-6) ++plainAt;
+            return Start{plainAt, static_cast<int>(std::lround(plainAt * ratio - nearest)), nearest / ratio};
+        };
+        const Start across = startOf(topLeft.x());
+        const Start down = startOf(topLeft.y());
+        const QPoint plainAt(across.plainAt, down.plainAt);
+        const QPoint shift(across.shift, down.shift);
         QWidget plainWindow;
         auto* plain = new QFrame(&plainWindow);
         plain->setFrameStyle(surface->frameStyle());
-        plain->setGeometry(surface->geometry());
-        plainWindow.resize(window.size());
+        plain->setGeometry(QRect(plainAt, surface->size()));
+        plainWindow.resize(window.size() + QSize(4, 4));
         const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage expected = plainWindow.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRectF interior(surface->contentsRect().translated(surface->pos()));
-        const QString fault = borderFault(shown, expected, QRectF(surface->geometry()), interior,
-                                          window.palette().color(QPalette::Window).rgb());
+        // The surface's extent from where its border starts (a hair of
+        // rounding error aside).
+        const QRectF extent = QRectF(QPointF(across.from, down.from), QRectF(surface->geometry()).bottomRight())
+                                  .adjusted(1e-6, 1e-6, 0, 0);
+        const QString fault =
+            borderFault(shown, expected, extent, interior, window.palette().color(QPalette::Window).rgb(), shift);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        const qreal ratio = shown.devicePixelRatio();
         // Inside, the raster as it is, from the first device pixel wholly
         // inside the border to the last.
         const QPoint first(static_cast<int>(std::ceil(interior.left() * ratio - 1e-6)),

@@ -4,6 +4,7 @@
 // change nothing at all.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <set>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -163,6 +165,65 @@ void checkRasterAgainst(const QImage& raster, const RecordingCanvas& canvas)
                                                        .arg(expected, 8, 16, QLatin1Char('0'))));
         }
     }
+}
+
+// The device pixels of the window's backing store, as last painted.
+QImage storedPixels(const QWidget& window)
+{
+    const auto* stored = dynamic_cast<const QImage*>(window.backingStore()->paintDevice());
+    return stored != nullptr ? stored->convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+// The sides of the plot's border that the window does not show whole: on
+// each side, one device row or column among those the border's pixels
+// touch must differ from the window's background all along the side,
+// corners aside. Worked out from the plot's place in the window and the
+// ratio alone.
+QStringList missingBorderLines(const QImage& shown, const QWidget& window, const PlotSurface& plot)
+{
+    const qreal ratio = shown.devicePixelRatio();
+    const QRectF outer(QRectF(QPointF(plot.mapTo(&window, QPoint(0, 0))), QSizeF(plot.size())));
+    const QRectF edge(outer.topLeft() * ratio, outer.size() * ratio);
+    const qreal border = plot.frameWidth() * ratio;
+    constexpr qreal kHair = 1.0e-6;
+    const auto first = [](qreal at) { return static_cast<int>(std::floor(at + kHair)); };
+    const auto end = [](qreal at) { return static_cast<int>(std::ceil(at - kHair)); };
+    // Along a side, the device pixels wholly inside the border's corners.
+    const int alongX0 = end(edge.left() + border), alongX1 = first(edge.right() - border);
+    const int alongY0 = end(edge.top() + border), alongY1 = first(edge.bottom() - border);
+    const QRgb background = window.palette().color(QPalette::Window).rgb();
+    const auto rowShows = [&](int y) {
+        for (int x = alongX0; x < alongX1; ++x) {
+            if (shown.pixel(x, y) == background) return false;
+        }
+        return true;
+    };
+    const auto columnShows = [&](int x) {
+        for (int y = alongY0; y < alongY1; ++y) {
+            if (shown.pixel(x, y) == background) return false;
+        }
+        return true;
+    };
+    const auto anyOf = [](int from, int to, const auto& shows) {
+        for (int i = from; i < to; ++i) {
+            if (shows(i)) return true;
+        }
+        return false;
+    };
+    QStringList missing;
+    if (!anyOf(first(edge.top()), end(edge.top() + border), rowShows)) missing << QStringLiteral("top");
+    if (!anyOf(first(edge.bottom() - border), end(edge.bottom()), rowShows)) missing << QStringLiteral("bottom");
+    if (!anyOf(first(edge.left()), end(edge.left() + border), columnShows)) missing << QStringLiteral("left");
+    if (!anyOf(first(edge.right() - border), end(edge.right()), columnShows)) missing << QStringLiteral("right");
+    return missing;
+}
+
+QScreen* screenNamed(const QString& name)
+{
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == name) return screen;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -372,6 +433,46 @@ private slots:
             QCOMPARE(firstDifference(shown, whole), QString());
         }
         QVERIFY(anyTraceColour(form.plot().raster()));
+    }
+
+    // The plot's four border lines in what the window shows, at every zoom
+    // step on each screen: at the desktop's scale, zoomed, and shrunk to fit
+    // the laptop or the projector, where the plot stands at a place that
+    // falls between device pixels at a fractional ratio. Shown afresh, then
+    // after a run, which repaints the plot's interior alone.
+    void borderShowsWholeAtEveryLayoutScale_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("zoomSteps");
+        for (const char* screen : {"Desk", "Laptop", "Projector"}) {
+            for (int steps = 0; steps < static_cast<int>(std::size(balvento::Screen::kZoomSteps)); ++steps) {
+                QTest::addRow("%s, %d steps in", screen, steps) << QString::fromLatin1(screen) << steps;
+            }
+        }
+    }
+
+    void borderShowsWholeAtEveryLayoutScale()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, zoomSteps);
+        QScreen* target = screenNamed(screen);
+        QVERIFY(target != nullptr);
+        Form1 form;
+        form.centreOn(target);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (int i = 0; i < zoomSteps; ++i) form.zoomIn();
+        auto* plot = child<PlotSurface>(&form, "Picture1");
+        QTRY_COMPARE(storedPixels(form).deviceIndependentSize().toSize(), form.size());
+        QTest::qWait(1);
+        QCOMPARE(missingBorderLines(storedPixels(form), form, *plot).join(QStringLiteral(", ")), QString());
+
+        setSliders(form, inputs(launch(0, 0, 0, 20, 45), launch(0, 10, 0, 30, 60), 5));
+        pressAceptar(form);
+        QTest::qWait(1);
+        const QImage shown = storedPixels(form);
+        QVERIFY(anyTraceColour(form.plot().raster()));
+        QCOMPARE(missingBorderLines(shown, form, *plot).join(QStringLiteral(", ")), QString());
     }
 
     void readoutUsesTheUsersDecimalSeparator()
