@@ -16,7 +16,9 @@ bus, on a desktop of the usual kind, and taken as places in the window: the
 set-up's window must be of the same size. The screen is read from the X
 server's own screen file, so nothing but the X server draws what is compared.
 
-Usage: enter_keys_test.py PATH-TO-BALVENTO SET-UP
+Usage: enter_keys_test.py PATH-TO-BALVENTO SET-UP [SLIDER...]
+SLIDER: a slider's caption as TAB_ORDER writes it ("t", "Vo 1"), to try only
+those; every slider otherwise.
 Exit status 0 when every key on every slider drew the plot, 1 when not.
 """
 
@@ -281,9 +283,11 @@ class Session:
 
 
 def main(argv):
-    if len(argv) != 3 or argv[2] not in SETUPS:
-        print(f"usage: enter_keys_test.py PATH-TO-BALVENTO {{{','.join(SETUPS)}}}", file=sys.stderr)
+    captions = [caption for caption, _name in TAB_ORDER]
+    if len(argv) < 3 or argv[2] not in SETUPS or not set(argv[3:]) <= set(captions):
+        print(f"usage: enter_keys_test.py PATH-TO-BALVENTO {{{','.join(SETUPS)}}} [SLIDER...]", file=sys.stderr)
         return 2
+    tried = [(at, TAB_ORDER[at]) for at, caption in enumerate(captions) if not argv[3:] or caption in argv[3:]]
     executable, setup = os.path.abspath(argv[1]), SETUPS[argv[2]]
     started = time.monotonic()
     rectangles, size = places(executable)
@@ -308,7 +312,7 @@ def main(argv):
         stop = 0  # the program starts with the focus on the first slider
         for key in KEYS:
             for focus in ("Tab", "a click"):
-                for at, (caption, name) in enumerate(TAB_ORDER):
+                for at, (caption, name) in tried:
                     if focus == "Tab":
                         session.xdotool(*[["key", "Tab"]] * ((at - stop) % STOPS))
                         stop = at
@@ -320,9 +324,9 @@ def main(argv):
                     else:
                         tally[0] += 1
                 if focus == "a click":
-                    stop = len(TAB_ORDER) - 1  # the last slider clicked has the focus
+                    stop = tried[-1][0]  # the last slider clicked has the focus
     for (key, focus), (drawn, missed) in counts.items():
-        print(f"  {key:>18}, focus by {focus:<7}: drew the plot on {drawn} of {len(TAB_ORDER)} sliders"
+        print(f"  {key:>18}, focus by {focus:<7}: drew the plot on {drawn} of {len(tried)} sliders"
               + (f"; not on {', '.join(missed)}" if missed else ""))
     for failure in failures:
         print(f"  FAILED  {failure}")
