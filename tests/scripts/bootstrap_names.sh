@@ -18,8 +18,8 @@ both=(
   libgtest-dev librsvg2-bin lintian locales man-db ninja-build node-acorn nsis openbox orca
   pkg-config poppler-utils python3-markdown python3-pil python3-pyatspi python3-selenium
   qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n shared-mime-info speech-dispatcher
-  speech-dispatcher-espeak-ng tesseract-ocr tesseract-ocr-eng unzip valgrind wine64 x11-utils xauth
-  xdg-utils xdotool xvfb zip
+  speech-dispatcher-espeak-ng tesseract-ocr tesseract-ocr-eng unzip valgrind wine64 x11-utils x11-xkb-utils
+  xauth xdg-utils xdotool xvfb zip
 )
 # clang's run-time goes with the release's default clang: 14 in bookworm, 19
 # in trixie.

@@ -24,11 +24,16 @@
 namespace balvento {
 namespace {
 
-// Return, or Enter on the keypad, without other modifiers.
+// A new line typed rather than pressed, as xdotool's "type" and other tools
+// that type text send it: X's Linefeed key, which Qt reports as the character
+// '\n', not as Return.
+constexpr int kLinefeed = '\n';
+
+// Return, Enter on the keypad, or a typed new line, without other modifiers.
 bool isEnterKey(const QKeyEvent& event)
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
-    if (event.key() == Qt::Key_Return) return modifiers == Qt::NoModifier;
+    if (event.key() == Qt::Key_Return || event.key() == kLinefeed) return modifiers == Qt::NoModifier;
     if (event.key() == Qt::Key_Enter) return modifiers == Qt::NoModifier || modifiers == Qt::KeypadModifier;
     return false;
 }

@@ -2,15 +2,18 @@
 
 An X server of its own (Xvfb), a window manager (without one the first window
 never becomes active and no focus is announced), a private D-Bus session and
-the accessibility bus on it. Every process started here runs in a process
-group of its own and is ended with its group, also when the caller fails.
-Nothing of the caller's desktop or buses is touched.
+the accessibility bus on it; a desktop of another kind may go without any of
+the last three. The X server keeps its screen in a file, which screen()
+reads. Every process started here runs in a process group of its own and is
+ended with its group, also when the caller fails. Nothing of the caller's
+desktop or buses is touched.
 """
 
 import ctypes
 import os
 import shutil
 import signal
+import struct
 import subprocess
 import tempfile
 import time
@@ -42,8 +45,11 @@ def wait_until(condition, timeout, what, interval=0.05):
 class Desktop:
     """Use as a context manager; env() is the environment for clients."""
 
-    def __init__(self, timeout=30):
+    def __init__(self, timeout=30, session_bus=True, accessibility_bus=True, window_manager=True):
         self.timeout = timeout
+        self.session_bus = session_bus
+        self.accessibility_bus = accessibility_bus and session_bus
+        self.window_manager = window_manager
         self._processes = []  # (name, Popen), in the order started
         self.home = tempfile.mkdtemp(prefix="balvento-desktop-")
         self.runtime = os.path.join(self.home, "run")
@@ -146,8 +152,10 @@ class Desktop:
 
     def _start_x(self):
         read, write = os.pipe()
+        self.framebuffer = os.path.join(self.home, "screen")
+        os.mkdir(self.framebuffer)
         self.spawn("xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
-                            "-nolisten", "tcp", "-noreset"], pass_fds=(write,))
+                            "-fbdir", self.framebuffer, "-nolisten", "tcp", "-noreset"], pass_fds=(write,))
         os.close(write)
         self.display = ":" + self._read_line(read, "Xvfb")
 
@@ -178,20 +186,40 @@ class Desktop:
             ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env(), capture_output=True,
             timeout=self.timeout).stdout, self.timeout, "the window manager")
 
+    def screen(self, x, y, width, height):
+        """The pixels of a rectangle of the screen as they are now, a row
+        after another: Xvfb's screen file is an XWD image, its header of
+        25 numbers (big-endian) and a name, then its colours, then its rows."""
+        with open(os.path.join(self.framebuffer, "Xvfb_screen0"), "rb") as image:
+            data = image.read()
+        header = struct.unpack(">25I", data[:100])
+        if header[1] != 7:
+            raise DesktopError(f"the X server's screen file is no XWD image of version 7 (version {header[1]})")
+        header_size, bits_per_pixel, bytes_per_line, colours = header[0], header[11], header[12], header[19]
+        start = header_size + 12 * colours
+        pixel = bits_per_pixel // 8
+        return b"".join(data[start + row * bytes_per_line + x * pixel:start + row * bytes_per_line + (x + width) * pixel]
+                        for row in range(y, y + height))
+
     def __enter__(self):
         try:
             self._start_x()
-            self._start_session_bus()
-            self._start_accessibility_bus()
-            self._start_window_manager()
+            if self.session_bus:
+                self._start_session_bus()
+            if self.accessibility_bus:
+                self._start_accessibility_bus()
+            if self.window_manager:
+                self._start_window_manager()
         except BaseException:
             self.stop()
             raise
         # This process talks to the same buses as its clients.
         for key in [k for k in os.environ if k.startswith(("AT_SPI", "WAYLAND"))]:
             del os.environ[key]
-        os.environ.update(DISPLAY=self.display, DBUS_SESSION_BUS_ADDRESS=self.bus,
-                          XDG_RUNTIME_DIR=self.runtime)
+        os.environ.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        os.environ.update(DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime)
+        if self.bus:
+            os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.bus
         return self
 
     def __exit__(self, *exc):
@@ -199,13 +227,18 @@ class Desktop:
         return False
 
     def start_program(self, executable, name="balvento", arguments=(), language="es", locale="C.UTF-8",
-                      locales=None):
+                      locales=None, accessible=True, **environment):
         """The program as a screen reader user starts it, in Spanish whatever
         the machine's language (LANGUAGE comes first), its numbers C's; or
         in another language on a desktop set to a locale of it (taken from
-        the folder locales when the system has none)."""
+        the folder locales when the system has none); or, not accessible, as
+        anyone starts it on a desktop that asks for no screen reader. The
+        environment given is added last."""
         env = {key: value for key, value in self.env().items() if not key.startswith("LC_")}
-        env.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", LANG=locale, LANGUAGE=language)
+        env.update(QT_QPA_PLATFORM="xcb", LANG=locale, LANGUAGE=language)
+        if accessible:
+            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         if locales:
             env["LOCPATH"] = locales
+        env.update(environment)
         return self.spawn(name, [executable, *arguments], env=env)

@@ -33,6 +33,22 @@ using balvento::testing::showActive;
 
 namespace {
 
+// The key a new line typed by a tool arrives as: X's Linefeed, which Qt
+// reports as the character itself.
+constexpr auto kTypedNewLine = static_cast<Qt::Key>('\n');
+
+// A key pressed, released or both, as the keyboard sends it. QTest finds the
+// text of a key in its own table, which has no Linefeed: that one carries its
+// character.
+void sendKey(QTest::KeyAction action, QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    if (key == kTypedNewLine) {
+        QTest::sendKeyEvent(action, widget, key, QStringLiteral("\n"), modifiers);
+    } else {
+        QTest::sendKeyEvent(action, widget, key, QTest::keyToAscii(key), modifiers);
+    }
+}
+
 // A launch worth drawing: projectile 1 at 20 and 45 degrees, t = 5.
 void setDrawableLaunch(Form1& form)
 {
@@ -230,6 +246,10 @@ private slots:
         QTest::newRow("keypad Enter") << "HScroll14" << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier)
                                       << true;
         QTest::newRow("Enter") << "HScroll9" << Qt::Key_Enter << Qt::KeyboardModifiers() << true;
+        // X's Linefeed, which xdotool's "type" sends for a new line.
+        QTest::newRow("a typed new line") << "HScroll14" << kTypedNewLine << Qt::KeyboardModifiers() << true;
+        QTest::newRow("Shift and a typed new line is not Enter")
+            << "HScroll14" << kTypedNewLine << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
         QTest::newRow("Shift+Return is not Enter")
             << "HScroll7" << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
         QTest::newRow("Ctrl+Return is not Enter")
@@ -247,7 +267,7 @@ private slots:
         auto* bar = form.findChild<QScrollBar*>(slider);
         QVERIFY(bar != nullptr);
         const int before = bar->value();
-        QTest::keyClick(bar, key, modifiers);
+        sendKey(QTest::Click, bar, key, modifiers);
         QCOMPARE(bar->value(), before);
         if (runs) {
             QCOMPARE(readoutOf(form), readoutOfAceptar());
@@ -278,6 +298,8 @@ private slots:
                                              << "Command1" << Qt::Key_Return << "continue";
         QTest::newRow("keypad Enter on Continuar") << "Form2"
                                                    << "Command1" << Qt::Key_Enter << "continue";
+        QTest::newRow("a typed new line on Regresar") << "Form1"
+                                                      << "Command4" << kTypedNewLine << "return";
         QTest::newRow("Space on Salir") << "Form2"
                                         << "Command2" << Qt::Key_Space << "exit";
         QTest::newRow("Return on Salir") << "Form2"
@@ -307,11 +329,11 @@ private slots:
         // Held down, the key has done nothing yet; it acts when released, as a
         // screen reader is done with it.
         const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
-        QTest::keyPress(pushButton, key, modifiers);
+        sendKey(QTest::Press, pushButton, key, modifiers);
         QCOMPARE(readoutOf(form1), QStringList(8, QStringLiteral("0")));
         QCOMPARE(returned.count() + continued.count() + exited.count(), 0);
         QVERIFY(pushButton->isDown() || key == Qt::Key_Escape);
-        QTest::keyRelease(pushButton, key, modifiers);
+        sendKey(QTest::Release, pushButton, key, modifiers);
 
         QVERIFY(!pushButton->isDown());
         QCOMPARE(readoutOf(form1) != QStringList(8, QStringLiteral("0")), outcome == QLatin1String("run"));
