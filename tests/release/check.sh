@@ -43,11 +43,16 @@ expected=(
   "balvento_${version}_$(dpkg --print-architecture).deb"
   "balvento-$version-win64.exe"
   "balvento-$version-win64.zip"
-  "balvento-$version-guia-docente.html"
-  "balvento-$version-guia-docente.pdf"
   COMMIT
   SHA256SUMS
 )
+# The guide alone in each of its languages: guia-docente.md's, and one for
+# each docs/guia-docente.LANG.md.
+guides=()
+for md in "$source_dir"/docs/guia-docente*.md; do
+  guides+=("$(basename "$md" .md)")
+  expected+=("balvento-$version-${guides[-1]}.html" "balvento-$version-${guides[-1]}.pdf")
+done
 web="balvento-$version-web.zip"
 if [ -e "$dir/$web" ]; then
   expected+=("$web")
@@ -79,20 +84,25 @@ note "made from $commit"
   es.tesmorel.Balvento "$version" >"$work/deb.log" 2>&1 || { cat "$work/deb.log" >&2; fail "the .deb fails its checks"; }
 note "the .deb: $(tail -n 1 "$work/deb.log")"
 
-# The guide alone: one HTML file with its pictures inside, and its PDF with
-# the same pictures and the guide's text.
-guide="$dir/balvento-$version-guia-docente"
+# The guide alone, in each language: one HTML file with its pictures inside,
+# and its PDF with the same pictures, the guide's title and its last chapter.
 mkdir "$work/guide"
-cp "$guide.html" "$work/guide/"
-"$check_html" "$work/guide/$(basename "$guide.html")" "$guide_md" || fail "the guide's HTML page is not whole"
-grep -q 'src="data:image/png;base64,' "$guide.html" || fail "the guide's HTML page does not carry its pictures"
-pictures=$(grep -c '!\[[^]]*\](' "$guide_md")
-[ "$(pdfimages -list "$guide.pdf" | tail -n +3 | wc -l)" -eq "$pictures" ] ||
-  fail "the guide's PDF does not show its $pictures pictures"
-pdf_text=$(pdftotext "$guide.pdf" -)
-grep -q 'Guía docente de Balvento' <<<"$pdf_text" || fail "the guide's PDF lacks the guide's title"
-grep -q 'Actividad 6' <<<"$pdf_text" || fail "the guide's PDF lacks its last activity"
-note "the guide's PDF: $(pdfinfo "$guide.pdf" | sed -n 's/^Pages: *//p') pages, $pictures pictures"
+for name in "${guides[@]}"; do
+  md="$source_dir/docs/$name.md"
+  guide="$dir/balvento-$version-$name"
+  cp "$guide.html" "$work/guide/"
+  "$check_html" "$work/guide/$(basename "$guide.html")" "$md" || fail "the guide's HTML page $name is not whole"
+  grep -q 'src="data:image/png;base64,' "$guide.html" || fail "the guide's HTML page $name does not carry its pictures"
+  pictures=$(grep -c '!\[[^]]*\](' "$md")
+  [ "$(pdfimages -list "$guide.pdf" | tail -n +3 | wc -l)" -eq "$pictures" ] ||
+    fail "the guide's PDF $name does not show its $pictures pictures"
+  pdf_text=$(pdftotext "$guide.pdf" -)
+  title=$(sed -n '1s/^# //p' "$md")
+  last=$(grep '^## ' "$md" | tail -n 1 | sed 's/^## //')
+  grep -qF "$title" <<<"$pdf_text" || fail "the guide's PDF $name lacks the guide's title «$title»"
+  grep -qF "$last" <<<"$pdf_text" || fail "the guide's PDF $name lacks its last chapter «$last»"
+  note "the guide's PDF $name: $(pdfinfo "$guide.pdf" | sed -n 's/^Pages: *//p') pages, $pictures pictures"
+done
 
 # The Windows zip holds the folder with the guide and its pictures.
 unzip -q "$dir/balvento-$version-win64.zip" -d "$work/zip"
