@@ -7,11 +7,6 @@
 
 #include "run/words.h"
 
-// Marks a sentence pattern for the translation tools (run/words.h).
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(scope, text) text
-#endif
-
 namespace balvento::activity {
 namespace {
 

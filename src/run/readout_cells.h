@@ -4,11 +4,7 @@
 #include <cstddef>
 
 #include "run/run.h"
-
-// Marks the words for the translation tools (run/words.h); the same as Qt's.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(scope, x) x
-#endif
+#include "run/words.h"
 
 // The readout block's eight value labels, each written once: which projectile
 // and which quantity it shows, its object name and its place; and the quantities

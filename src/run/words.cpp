@@ -1,7 +1,6 @@
 #include "run/words.h"
 
 #include <utility>
-#include <vector>
 
 namespace balvento::words {
 namespace {
@@ -12,17 +11,17 @@ Translate& installed()
     return translate;
 }
 
+std::string& spoken()
+{
+    static std::string language = "es";
+    return language;
+}
+
 }  // namespace
 
 void setTranslate(Translate translate)
 {
     installed() = std::move(translate);
-}
-
-std::string& spoken()
-{
-    static std::string language = "es";
-    return language;
 }
 
 void setLanguage(std::string language)
@@ -38,13 +37,13 @@ const std::string& language()
 std::string say(const char* context, const char* pattern, std::initializer_list<std::string_view> values)
 {
     const std::string said = installed() ? installed()(context, pattern) : std::string(pattern);
-    const std::vector<std::string_view> args(values);
+    const std::string_view* const args = values.begin();
     std::string text;
     text.reserve(said.size());
     for (std::size_t i = 0; i < said.size(); ++i) {
         const char next = i + 1 < said.size() ? said[i + 1] : '\0';
         const auto index = static_cast<std::size_t>(next - '1');
-        if (said[i] == '%' && next >= '1' && next <= '9' && index < args.size()) {
+        if (said[i] == '%' && next >= '1' && next <= '9' && index < values.size()) {
             text += args[index];
             ++i;
         } else {

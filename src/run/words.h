@@ -5,6 +5,12 @@
 #include <string>
 #include <string_view>
 
+// Marks a pattern for the translation tools where Qt is not included; the
+// same definition as Qt's, so that either may come first.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
 // The sentences the GUI-free code writes for people (an activity's faults,
 // the table of values' words) are Spanish patterns, their places marked %1 to
 // %9. A program that speaks another language installs, once at start-up, how

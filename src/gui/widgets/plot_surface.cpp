@@ -51,11 +51,12 @@ DeviceSpan deviceSpan(int p, qreal ratio, int length)
     return {first, std::min(first + static_cast<int>(std::ceil(ratio)), length)};
 }
 
-// Fills device pixels of the raster directly, its pixel ratio aside.
-void fillDevicePixels(QImage& raster, const DeviceSpan& columns, const DeviceSpan& rows, QRgb pixel)
+// Fills device pixels of a raster directly, its pixel ratio aside: its
+// pixels from the first, perLine of them a line.
+void fillDevicePixels(QRgb* first, qsizetype perLine, const DeviceSpan& columns, const DeviceSpan& rows, QRgb pixel)
 {
     for (int line = rows.first; line < rows.last; ++line) {
-        QRgb* const pixels = reinterpret_cast<QRgb*>(raster.scanLine(line));
+        QRgb* const pixels = first + line * perLine;
         std::fill(pixels + columns.first, pixels + columns.last, pixel);
     }
 }
@@ -406,10 +407,7 @@ void PlotSurface::drawDotsOnRaster(std::span<const TracePoint> dots)
 {
     const DeviceSpan columns = deviceSpan(column, points_.ratio, points_.size.width());
     const DeviceSpan rows = deviceSpan(row, points_.ratio, points_.size.height());
-    for (int line = rows.first; line < rows.last; ++line) {
-        QRgb* const pixels = points_.first + line * points_.perLine;
-        std::fill(pixels + columns.first, pixels + columns.last, pixel);
-    }
+    fillDevicePixels(points_.first, points_.perLine, columns, rows, pixel);
 }
 
 void PlotSurface::changeEvent(QEvent* event)
@@ -513,7 +511,9 @@ void PlotSurface::drawLineOnRaster(SurfacePoint from, SurfacePoint to)
         const auto span = [ratio](int first, int last, int length) {
             return DeviceSpan{deviceSpan(first, ratio, length).first, deviceSpan(last, ratio, length).last};
         };
-        fillDevicePixels(raster_, span(pixels.left(), pixels.right(), raster_.width()),
+        fillDevicePixels(reinterpret_cast<QRgb*>(raster_.bits()),
+                         raster_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)),
+                         span(pixels.left(), pixels.right(), raster_.width()),
                          span(pixels.top(), pixels.bottom(), raster_.height()), qRgb(0, 0, 0));
         return;
     }
