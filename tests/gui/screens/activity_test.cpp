@@ -37,6 +37,7 @@
 
 using balvento::Form1;
 using balvento::testing::child;
+using balvento::testing::writeText;
 
 namespace {
 
@@ -70,14 +71,6 @@ constexpr Setting kSettings[] = {
     {"Yo2", "HScroll6", "Label20", -100}, {"Vo2", "HScroll8", "Label21", 99},  {"Oo2", "HScroll10", "Label22", 61},
     {"m2", "HScroll12", "Label26", 100},  {"C2", "HScroll15", "Label41", 1},   {"t", "HScroll14", "Label25", 8},
 };
-
-QString writeText(const QTemporaryDir& dir, const QString& name, const QByteArray& text)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) return {};
-    return path;
-}
 
 QByteArray readText(const QString& path)
 {
