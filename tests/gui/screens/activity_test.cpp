@@ -37,6 +37,7 @@
 
 using balvento::Form1;
 using balvento::testing::child;
+using balvento::testing::showActive;
 using balvento::testing::writeText;
 
 namespace {
@@ -132,6 +133,18 @@ QStringList messageOf(const Form1& screen, const char* name)
     return QStringList{box->text()} + box->informativeText().split(QLatin1Char('\n'));
 }
 
+// Drags the data over a window and drops it there, as from the file manager;
+// whether the window took the drag.
+bool dropOnto(QWidget& window, const QMimeData& data)
+{
+    QDragEnterEvent entered(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &entered);
+    if (!entered.isAccepted()) return false;
+    QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &dropped);
+    return true;
+}
+
 }  // namespace
 
 class ActivityTest final : public QObject {
@@ -215,8 +228,7 @@ private slots:
         QFETCH(bool, menuKey);
         auto* control = screen_->findChild<QWidget*>(focus);
         QVERIFY(control != nullptr);
-        screen_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        QVERIFY(showActive(*screen_));
         control->setFocus();
         if (menuKey) {
             QContextMenuEvent pressed(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
@@ -298,8 +310,7 @@ private slots:
         const auto vo1 = [this] { return child<QScrollBar>(screen_.get(), "HScroll7")->value(); };
         QCOMPARE(vo1(), 10);
         QCOMPARE(toldBy(*screen_), QStringLiteral("Tres tiros. Paso 1 de 3. Primero."));
-        screen_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        QVERIFY(showActive(*screen_));
         child<QWidget>(screen_.get(), "HScroll7")->setFocus();
         const auto press = [this](Qt::Key key) { QTest::keyClick(screen_->windowHandle(), key, Qt::ControlModifier); };
         press(Qt::Key_PageDown);
@@ -430,20 +441,12 @@ private slots:
         const QString path = writeText(dir_, QStringLiteral("soltada.balvento"), "Oo1 = -45\n");
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});
-        QDragEnterEvent entered(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(screen_.get(), &entered);
-        QVERIFY(entered.isAccepted());
-        QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(screen_.get(), &dropped);
+        QVERIFY(dropOnto(*screen_, data));
         QCOMPARE(child<QScrollBar>(screen_.get(), "HScroll9")->value(), -45);
 
         balvento::Navigation navigation([](int) {});
         navigation.start();
-        QDragEnterEvent enteredTitle(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&navigation.titleScreen(), &enteredTitle);
-        QVERIFY(enteredTitle.isAccepted());
-        QDropEvent onTitle(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&navigation.titleScreen(), &onTitle);
+        QVERIFY(dropOnto(navigation.titleScreen(), data));
         Form1* simulation = navigation.simulationScreen();
         QVERIFY(simulation != nullptr && simulation->isVisible());
         QVERIFY(!navigation.titleScreen().isVisible());
