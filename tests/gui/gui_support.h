@@ -7,6 +7,8 @@
 #include <map>
 #include <utility>
 
+#include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -17,6 +19,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -35,6 +38,16 @@ inline bool showActive(QWidget& window)
     window.show();
     window.activateWindow();
     return QTest::qWaitForWindowActive(&window);
+}
+
+// A file of the text in the folder, written whole; its path, or an empty
+// string if it could not be written.
+inline QString writeText(const QTemporaryDir& dir, const QString& name, const QByteArray& text)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) return {};
+    return path;
 }
 
 // Twips as the layout gives them, to pixels, worked out here on its own so

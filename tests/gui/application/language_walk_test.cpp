@@ -7,7 +7,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QMap>
 #include <QMessageBox>
@@ -32,6 +31,7 @@ using balvento::Translations;
 using balvento::testing::child;
 using balvento::testing::launch;
 using balvento::testing::setSliders;
+using balvento::testing::writeText;
 
 namespace {
 
@@ -147,10 +147,10 @@ QMap<QString, QString> walk()
     press({launch(0, 0, 0, 40, 30), launch(0, 0, 0, 40, 60, 0, 1), 8});
     stage("axes only", form);
     QTemporaryDir folder;
-    const QString faulty = folder.filePath(QStringLiteral("faulty.balvento"));
-    QFile file(faulty);
-    if (file.open(QIODevice::WriteOnly)) file.write("vo1 = 40\nVo1 = 150\nOo1 = treinta\nt\n[pasos]\n");
-    file.close();
+    const QString faulty =
+        writeText(folder, QStringLiteral("faulty.balvento"), "vo1 = 40\nVo1 = 150\nOo1 = treinta\nt\n[pasos]\n");
+    // Without its file the walk is empty, which the callers' checks refuse.
+    if (faulty.isEmpty()) return {};
     form.activities().openFile(faulty);
     stage("faulty activity", form);
     return texts;

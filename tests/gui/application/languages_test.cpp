@@ -2,15 +2,9 @@
 // preference, and the texts each language brings: the program's own and
 // Qt's.
 #include <QCoreApplication>
-#include <QLabel>
-#include <QLocale>
-#include <QPushButton>
 #include <QTest>
 
 #include "gui/application/languages.h"
-#include "gui/gui_support.h"
-#include "gui/screens/form1.h"
-#include "support/launch.h"
 
 using balvento::chooseLanguage;
 using balvento::preferredLanguages;

@@ -37,6 +37,8 @@
 
 using balvento::Form1;
 using balvento::testing::child;
+using balvento::testing::showActive;
+using balvento::testing::writeText;
 
 namespace {
 
@@ -70,14 +72,6 @@ constexpr Setting kSettings[] = {
     {"Yo2", "HScroll6", "Label20", -100}, {"Vo2", "HScroll8", "Label21", 99},  {"Oo2", "HScroll10", "Label22", 61},
     {"m2", "HScroll12", "Label26", 100},  {"C2", "HScroll15", "Label41", 1},   {"t", "HScroll14", "Label25", 8},
 };
-
-QString writeText(const QTemporaryDir& dir, const QString& name, const QByteArray& text)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) return {};
-    return path;
-}
 
 QByteArray readText(const QString& path)
 {
@@ -137,6 +131,18 @@ QStringList messageOf(const Form1& screen, const char* name)
     const auto* box = screen.findChild<QMessageBox*>(QString::fromLatin1(name));
     if (box == nullptr || !box->isVisible()) return {QStringLiteral("no message box")};
     return QStringList{box->text()} + box->informativeText().split(QLatin1Char('\n'));
+}
+
+// Drags the data over a window and drops it there, as from the file manager;
+// whether the window took the drag.
+bool dropOnto(QWidget& window, const QMimeData& data)
+{
+    QDragEnterEvent entered(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &entered);
+    if (!entered.isAccepted()) return false;
+    QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &dropped);
+    return true;
 }
 
 }  // namespace
@@ -222,8 +228,7 @@ private slots:
         QFETCH(bool, menuKey);
         auto* control = screen_->findChild<QWidget*>(focus);
         QVERIFY(control != nullptr);
-        screen_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        QVERIFY(showActive(*screen_));
         control->setFocus();
         if (menuKey) {
             QContextMenuEvent pressed(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
@@ -305,8 +310,7 @@ private slots:
         const auto vo1 = [this] { return child<QScrollBar>(screen_.get(), "HScroll7")->value(); };
         QCOMPARE(vo1(), 10);
         QCOMPARE(toldBy(*screen_), QStringLiteral("Tres tiros. Paso 1 de 3. Primero."));
-        screen_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        QVERIFY(showActive(*screen_));
         child<QWidget>(screen_.get(), "HScroll7")->setFocus();
         const auto press = [this](Qt::Key key) { QTest::keyClick(screen_->windowHandle(), key, Qt::ControlModifier); };
         press(Qt::Key_PageDown);
@@ -437,20 +441,12 @@ private slots:
         const QString path = writeText(dir_, QStringLiteral("soltada.balvento"), "Oo1 = -45\n");
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});
-        QDragEnterEvent entered(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(screen_.get(), &entered);
-        QVERIFY(entered.isAccepted());
-        QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(screen_.get(), &dropped);
+        QVERIFY(dropOnto(*screen_, data));
         QCOMPARE(child<QScrollBar>(screen_.get(), "HScroll9")->value(), -45);
 
         balvento::Navigation navigation([](int) {});
         navigation.start();
-        QDragEnterEvent enteredTitle(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&navigation.titleScreen(), &enteredTitle);
-        QVERIFY(enteredTitle.isAccepted());
-        QDropEvent onTitle(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&navigation.titleScreen(), &onTitle);
+        QVERIFY(dropOnto(navigation.titleScreen(), data));
         Form1* simulation = navigation.simulationScreen();
         QVERIFY(simulation != nullptr && simulation->isVisible());
         QVERIFY(!navigation.titleScreen().isVisible());

@@ -42,6 +42,7 @@ using balvento::testing::readoutOf;
 using balvento::testing::RecordingCanvas;
 using balvento::testing::RecordingReadout;
 using balvento::testing::setSliders;
+using balvento::testing::showActive;
 
 Q_DECLARE_METATYPE(RunInputs)
 
@@ -400,9 +401,7 @@ private slots:
     void windowShownAfterARunIsTheWindowPaintedWhole()
     {
         Form1 form;
-        form.show();
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(showActive(form));
         auto* aceptar = child<QPushButton>(&form, "Command1");
         auto* plot = child<PlotSurface>(&form, "Picture1");
         const std::vector<RunInputs> runs{
@@ -426,9 +425,8 @@ private slots:
             QTest::qWait(1);
             // What was painted into the window's backing store and flushed,
             // every device pixel, against everything painted afresh.
-            const auto* stored = dynamic_cast<const QImage*>(form.backingStore()->paintDevice());
-            QVERIFY(stored != nullptr);
-            const QImage shown = stored->convertToFormat(QImage::Format_RGB32);
+            const QImage shown = storedPixels(form);
+            QVERIFY(!shown.isNull());
             const QImage whole = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
             QCOMPARE(firstDifference(shown, whole), QString());
         }
