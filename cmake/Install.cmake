@@ -31,12 +31,8 @@ install(FILES "${BALVENTO_MIME_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/mime
 
 # The guide's activities, which the program's menu "Actividades de la guía"
 # opens: it looks for them in ../share/balvento/actividades from its own folder.
-install(FILES ${BALVENTO_ACTIVITY_FILES} DESTINATION "${CMAKE_INSTALL_DATADIR}/balvento/actividades")
-# The same titled in each other language, each in a folder of its own.
-foreach(_language IN LISTS BALVENTO_LANGUAGES)
-  install(FILES ${BALVENTO_ACTIVITY_FILES_${_language}}
-          DESTINATION "${CMAKE_INSTALL_DATADIR}/balvento/actividades/${_language}")
-endforeach()
+# Those titled in each other language go in a folder of its own.
+balvento_install_activities("${CMAKE_INSTALL_DATADIR}/balvento/actividades")
 
 set(_balvento_hicolor "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
 install(FILES "${BALVENTO_ICON_SVG}"

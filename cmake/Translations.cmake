@@ -13,9 +13,12 @@ set(BALVENTO_LANGUAGES ca eu gl en)
 set(BALVENTO_QT_OWN_LANGUAGES eu gl)
 # Debian's translations of Qt's own texts, of the same Qt version, which the
 # Windows folder and the browser build carry along (on Debian the program
-# reads them from Qt's translations folder).
+# reads them from Qt's translations folder): Spanish and every language of
+# the program's but those whose Qt texts it brings.
+set(_qt_languages es ${BALVENTO_LANGUAGES})
+list(REMOVE_ITEM _qt_languages ${BALVENTO_QT_OWN_LANGUAGES})
 set(BALVENTO_QTBASE_QM)
-foreach(_language IN ITEMS es ca en)
+foreach(_language IN LISTS _qt_languages)
   find_file(BALVENTO_QTBASE_${_language} qtbase_${_language}.qm PATHS /usr/share/qt6/translations NO_DEFAULT_PATH
             NO_CMAKE_FIND_ROOT_PATH REQUIRED)
   list(APPEND BALVENTO_QTBASE_QM "${BALVENTO_QTBASE_${_language}}")

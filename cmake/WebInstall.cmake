@@ -21,11 +21,7 @@ install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs/screenshots" DESTINATION . FILES_M
 
 # The guide's activities as files to download and open elsewhere; the
 # program carries its own copies (balvento_activities_beside).
-install(FILES ${BALVENTO_ACTIVITY_FILES} DESTINATION actividades)
-# The same titled in each other language, each in a folder of its own.
-foreach(_language IN LISTS BALVENTO_LANGUAGES)
-  install(FILES ${BALVENTO_ACTIVITY_FILES_${_language}} DESTINATION actividades/${_language})
-endforeach()
+balvento_install_activities(actividades)
 
 # The program's licence, and Debian's copyright files of what is built in:
 # Qt (with the DejaVu fonts it brings), emscripten's run-time, Liberation

@@ -21,11 +21,8 @@ endif()
 
 # The guide's activities, which the program's menu "Actividades de la guía"
 # opens, in a folder beside the program, where it looks for them.
-install(FILES ${BALVENTO_ACTIVITY_FILES} DESTINATION actividades)
-# The same titled in each other language, each in a folder of its own.
-foreach(_language IN LISTS BALVENTO_LANGUAGES)
-  install(FILES ${BALVENTO_ACTIVITY_FILES_${_language}} DESTINATION actividades/${_language})
-endforeach()
+# Those titled in each other language go in a folder of its own.
+balvento_install_activities(actividades)
 
 # The activity files' icon, which the installer's association of .balvento names.
 set(CPACK_BALVENTO_FILE_TYPE_ICON "actividad.ico")

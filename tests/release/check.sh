@@ -22,7 +22,6 @@ nsis_script=${2:-}
 again=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
-guide_md="$source_dir/docs/guia-docente.md"
 check_html="$source_dir/tests/packaging/check-guide-html"
 
 fail() {
@@ -47,7 +46,8 @@ expected=(
   SHA256SUMS
 )
 # The guide alone in each of its languages: guia-docente.md's, and one for
-# each docs/guia-docente.LANG.md.
+# each docs/guia-docente.LANG.md. guides: their names, which the Windows zip
+# and the browser version carry too.
 guides=()
 for md in "$source_dir"/docs/guia-docente*.md; do
   guides+=("$(basename "$md" .md)")
@@ -108,14 +108,10 @@ done
 unzip -q "$dir/balvento-$version-win64.zip" -d "$work/zip"
 folder="$work/zip/balvento-$version-win64"
 [ -f "$folder/balvento.exe" ] || fail "the Windows zip holds no balvento-$version-win64/balvento.exe"
-"$check_html" "$folder/guia-docente.html" "$guide_md" || fail "the guide in the Windows zip is not whole"
-# And the guide in each other language, beside it, with the screens in that
-# language (screenshots/LANG/).
-for other_md in "$source_dir"/docs/guia-docente.*.md; do
-  language=${other_md##*/guia-docente.}
-  language=${language%.md}
-  "$check_html" "$folder/guia-docente.$language.html" "$other_md" ||
-    fail "the guide in $language in the Windows zip is not whole"
+# The guide in every language, each with the screens in that language
+# (screenshots/, screenshots/LANG/).
+for name in "${guides[@]}"; do
+  "$check_html" "$folder/$name.html" "$source_dir/docs/$name.md" || fail "the guide $name.html in the Windows zip is not whole"
 done
 
 # The installer: the guide inside it (7-Zip-less: its compressed data cannot be
@@ -135,9 +131,10 @@ if [ -e "$dir/$web" ]; then
     fail "$web holds no page in balvento-$version-web/"
   # The guide in every language beside the page, whole, each activity and
   # each step a link into it (which check-guide-html finds there).
-  for md in "$source_dir"/docs/guia-docente*.md; do
-    page=$(basename "${md%.md}.html")
-    "$check_html" "$work/web/balvento-$version-web/$page" "$md" || fail "the guide $page in $web is not whole"
+  for name in "${guides[@]}"; do
+    page="$name.html"
+    "$check_html" "$work/web/balvento-$version-web/$page" "$source_dir/docs/$name.md" ||
+      fail "the guide $page in $web is not whole"
     grep -q '<a href="index\.html[?#]' "$work/web/balvento-$version-web/$page" ||
       fail "the guide $page in $web opens no activity in the page"
   done
