@@ -33,6 +33,21 @@ const std::string kGoodStep = "activity a\n"
                               "terminal-speed first 8.2\n"
                               "screenshot a-1.png\n";
 
+// The titles of an activity may come in any order of their languages.
+TEST(ActivitiesFile, TakesTheTitlesInAnyOrder)
+{
+    std::string text = kGoodStep;
+    const std::string spanish = "title la primera\n";
+    text.erase(text.find(spanish), spanish.size());
+    text.insert(text.find("step Todo"), spanish);
+    std::istringstream in(text);
+    const std::vector<Activity> activities = parseActivities(in, "x");
+    ASSERT_EQ(activities.size(), 1u);
+    EXPECT_EQ(activities[0].title, "la primera");
+    EXPECT_EQ(activities[0].titles.at("es"), "la primera");
+    EXPECT_EQ(activities[0].titles.at("en"), "the first");
+}
+
 TEST(ActivitiesFile, ReadsEverySliderInTheSlidersOrder)
 {
     std::istringstream in("# a comment\n" + kGoodStep

@@ -108,7 +108,7 @@ private:
             if (count == 0) fail(key + " TEXT");
             if (!activity_ || step_) fail("an activity's title comes before its first step");
             translate(activity_->titles, key, rest(tokens));
-            activity_->title = activity_->titles[std::string(kGuideLanguages.front())];
+            if (key == "title") activity_->title = rest(tokens);
         } else if (key == "step") {
             if (count == 0) fail("step TITLE");
             if (!activity_) fail("a step before any activity");
