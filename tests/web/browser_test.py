@@ -339,18 +339,14 @@ def press(driver, *keys):
 # An activity's sliders in a link and as this build's expected_run names
 # them: the same run as KEYS.
 LINK = "titulo=Enlace+de+prueba&Vo1=50&Oo1=45&Vo2=40&Oo2=60&m1=10&C1=3&t=8"
-# The first step of the guide's activity 2, as docs/actividades.txt gives it.
+# The first steps of the guide's activities 1 and 2, as docs/actividades.txt gives them.
 ACTIVITY_1 = ["HScroll7=40", "HScroll9=30", "HScroll8=40", "HScroll10=60", "HScroll14=8"]
 ACTIVITY_2 = ["HScroll7=30", "HScroll9=45", "HScroll8=30", "HScroll10=45", "HScroll12=2", "HScroll15=1",
               "HScroll14=5"]
 
 
 def wait_open(driver):
-    deadline = time.monotonic() + 60
-    while time.monotonic() < deadline and driver.execute_script(
-            "return document.documentElement.dataset.estado") == "cargando":
-        time.sleep(0.1)
-    return driver.execute_script("return document.documentElement.dataset.estado") == "abierto"
+    return wait_for_state(driver) == "abierto"
 
 
 def same_traces(shot, expected_plot):
