@@ -15,9 +15,9 @@ plot and readout as they were; a slider's context menu is in Spanish; Esc
 left; "Salir" leaves the page's closing message, and only it, in Spanish, with
 the focus on its button; without WebGL, or opened from the disk, the page says
 why, in the language the address asks for ("?lang=ca") or else the browser's,
-and the program speaks it too.
-The browser's window resized or zoomed with either screen open, the screen is the one a page of that size opens with: laid out again and centred.
-Every licence of what the folder carries is in it. A link with an activity, a
+and the program speaks it too. The browser's window resized or zoomed with
+either screen open, the screen is the one a page of that size opens with: laid
+out again and centred. Every licence of what the folder carries is in it. A link with an activity, a
 faulty one, the menu's guide activities and Ctrl+O (check_activities). The
 teachers' guide in every language beside the page, whole, which the page's
 notices offer in their language, and whose links open an activity and a step
