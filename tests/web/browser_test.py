@@ -15,9 +15,9 @@ plot and readout as they were; a slider's context menu is in Spanish; Esc
 left; "Salir" leaves the page's closing message, and only it, in Spanish, with
 the focus on its button; without WebGL, or opened from the disk, the page says
 why, in the language the address asks for ("?lang=ca") or else the browser's,
-and the program speaks it too.
-The browser's window resized or zoomed with either screen open, the screen is the one a page of that size opens with: laid out again and centred.
-Every licence of what the folder carries is in it. A link with an activity, a
+and the program speaks it too. The browser's window resized or zoomed with
+either screen open, the screen is the one a page of that size opens with: laid
+out again and centred. Every licence of what the folder carries is in it. A link with an activity, a
 faulty one, the menu's guide activities and Ctrl+O (check_activities). The
 teachers' guide in every language beside the page, whole, which the page's
 notices offer in their language, and whose links open an activity and a step
@@ -72,19 +72,37 @@ SETTINGS = ["HScroll7=50", "HScroll9=45", "HScroll8=40", "HScroll10=60", "HScrol
 # A Spanish browser: the page and the program speak the browser's language.
 SPANISH = ["--lang=es", "--accept-lang=es-ES,es"]
 
-# The page's words without WebGL in each language: how it was asked for, the
-# flags of the browser, the page's language and a heading's and a reason's
-# words.
+# What the page says in each language, as written for it: the heading of its
+# notice that the program cannot open, the first sentence of the reason it
+# gives without WebGL, and its link to the guide.
+PAGE_TEXTS = {
+    "es": ("Balvento no puede abrirse aquí",
+           "Balvento dibuja sus ventanas con WebGL, y este navegador no lo tiene o lo tiene desactivado.",
+           "Guía docente"),
+    "ca": ("Balvento no es pot obrir aquí",
+           "Balvento dibuixa les finestres amb WebGL, i aquest navegador no en té o el té desactivat.",
+           "Guia docent"),
+    "eu": ("Balvento ezin da hemen ireki",
+           "Balventok WebGL bidez marrazten ditu leihoak, eta nabigatzaile honek ez du edo desaktibatuta dauka.",
+           "Irakasleen gida"),
+    "gl": ("Balvento non se pode abrir aquí",
+           "Balvento debuxa as súas xanelas con WebGL, e este navegador non o ten ou tena desactivado.",
+           "Guía docente"),
+    "en": ("Balvento cannot open here",
+           "Balvento draws its windows with WebGL, and this browser does not have it or has it turned off.",
+           "Teachers' guide"),
+}
+
+# The page's language without WebGL: how it was asked for, the flags of the
+# browser and the language the page must speak.
 PAGE_LANGUAGES = [
-    ("?lang=ca", "?lang=ca", [], "ca", ("no es pot obrir", "acceleració per maquinari")),
-    ("&lang=eu", "?x=1&lang=eu", [], "eu", ("ezin da hemen ireki", "hardware bidezko azelerazioa")),
-    ("a Catalan browser", "", ["--lang=ca", "--accept-lang=ca,es"], "ca", ("no es pot obrir", "acceleració")),
-    ("a Galician browser", "", ["--lang=gl", "--accept-lang=gl"], "gl", ("non se pode abrir", "aceleración")),
-    ("an English browser", "", ["--lang=en-GB", "--accept-lang=en-GB,en"], "en",
-     ("cannot open here", "hardware acceleration")),
-    ("a French browser", "", ["--lang=fr", "--accept-lang=fr"], "es", ("no puede abrirse", "aceleración")),
-    ("?lang=en over a Catalan browser", "?lang=en", ["--lang=ca", "--accept-lang=ca"], "en",
-     ("cannot open here", "hardware acceleration")),
+    ("?lang=ca", "?lang=ca", [], "ca"),
+    ("&lang=eu", "?x=1&lang=eu", [], "eu"),
+    ("a Catalan browser", "", ["--lang=ca", "--accept-lang=ca,es"], "ca"),
+    ("a Galician browser", "", ["--lang=gl", "--accept-lang=gl"], "gl"),
+    ("an English browser", "", ["--lang=en-GB", "--accept-lang=en-GB,en"], "en"),
+    ("a French browser", "", ["--lang=fr", "--accept-lang=fr"], "es"),
+    ("?lang=en over a Catalan browser", "?lang=en", ["--lang=ca", "--accept-lang=ca"], "en"),
 ]
 
 # The program in the language the address or the browser asks for: the
@@ -339,18 +357,14 @@ def press(driver, *keys):
 # An activity's sliders in a link and as this build's expected_run names
 # them: the same run as KEYS.
 LINK = "titulo=Enlace+de+prueba&Vo1=50&Oo1=45&Vo2=40&Oo2=60&m1=10&C1=3&t=8"
-# The first step of the guide's activity 2, as docs/actividades.txt gives it.
+# The first steps of the guide's activities 1 and 2, as docs/actividades.txt gives them.
 ACTIVITY_1 = ["HScroll7=40", "HScroll9=30", "HScroll8=40", "HScroll10=60", "HScroll14=8"]
 ACTIVITY_2 = ["HScroll7=30", "HScroll9=45", "HScroll8=30", "HScroll10=45", "HScroll12=2", "HScroll15=1",
               "HScroll14=5"]
 
 
 def wait_open(driver):
-    deadline = time.monotonic() + 60
-    while time.monotonic() < deadline and driver.execute_script(
-            "return document.documentElement.dataset.estado") == "cargando":
-        time.sleep(0.1)
-    return driver.execute_script("return document.documentElement.dataset.estado") == "abierto"
+    return wait_for_state(driver) == "abierto"
 
 
 def same_traces(shot, expected_plot):
@@ -497,7 +511,8 @@ def check_guide_offered(driver, language, where):
     link = driver.find_element(By.CSS_SELECTOR, "#guia a")
     href = link.get_attribute("href")
     check(driver.find_element(By.ID, "guia").is_displayed() and href.endswith("/" + guide_page(language))
-          and link.text.strip(), f"{where}: the page offers the guide in {language} ({href!r}, {link.text!r})")
+          and link.text == PAGE_TEXTS[language][2],
+          f"{where}: the page offers the guide in {language} ({href!r}, {link.text!r})")
 
 
 def check_without_script(url, profiles):
@@ -669,7 +684,8 @@ def main():
         driver.get(url)
         reason = driver.find_element(By.ID, "motivo").text
         check(driver.execute_script("return document.documentElement.dataset.estado") == "error"
-              and "WebGL" in reason and "aceleración" in reason, f"without WebGL the page says why ({reason!r})")
+              and reason.startswith(PAGE_TEXTS["es"][1]) and "Active la aceleración por hardware" in reason,
+              f"without WebGL the page says why ({reason!r})")
         driver.save_screenshot(os.path.join(work, "no-webgl.png"))
 
         # Opened from the disk, the page says it needs a web server, and how.
@@ -702,14 +718,14 @@ def main():
 
         # The page in the language the address asks for, or else the
         # browser's first one that the program speaks.
-        for name, address, flags, lang, words in PAGE_LANGUAGES:
+        for name, address, flags, lang in PAGE_LANGUAGES:
             profiles.append(profile_folder())
             driver = browser(profiles[-1], "--disable-3d-apis", *flags)
             driver.get(url + address)
             reason = driver.find_element(By.ID, "motivo").text
             heading = driver.find_element(By.CSS_SELECTOR, "#error h1").text
             shown = driver.execute_script("return document.documentElement.lang")
-            check(shown == lang and words[0] in heading and words[1] in reason,
+            check(shown == lang and heading == PAGE_TEXTS[lang][0] and reason.startswith(PAGE_TEXTS[lang][1]),
                   f"{name}: the page speaks {lang} ({shown!r}, {heading!r}, {reason!r})")
             check_guide_offered(driver, lang, name)
             driver.quit()
