@@ -16,10 +16,14 @@ bus, on a desktop of the usual kind, and taken as places in the window: the
 set-up's window must be of the same size. The screen is read from the X
 server's own screen file, so nothing but the X server draws what is compared.
 
-Usage: enter_keys_test.py PATH-TO-BALVENTO SET-UP [SLIDER...]
+Usage: enter_keys_test.py PATH-TO-BALVENTO SET-UP [--every-slider] [SLIDER...]
 SLIDER: a slider's caption as TAB_ORDER writes it ("t", "Vo 1"), to try only
-those; every slider otherwise.
-Exit status 0 when every key on every slider drew the plot, 1 when not.
+those; every slider otherwise. With --every-slider, Return pressed at once is
+tried on every slider and the other keys on those named: each slider's own
+wiring to "Aceptar" is the same for every key, and the held keys and the new
+line differ from Return in what the keyboard sends, not in which slider has
+the focus.
+Exit status 0 when every key tried drew the plot, 1 when not.
 """
 
 import os
@@ -284,10 +288,14 @@ class Session:
 
 def main(argv):
     captions = [caption for caption, _name in TAB_ORDER]
-    if len(argv) < 3 or argv[2] not in SETUPS or not set(argv[3:]) <= set(captions):
-        print(f"usage: enter_keys_test.py PATH-TO-BALVENTO {{{','.join(SETUPS)}}} [SLIDER...]", file=sys.stderr)
+    every_slider = argv[3:4] == ["--every-slider"]
+    named = argv[4:] if every_slider else argv[3:]
+    if len(argv) < 3 or argv[2] not in SETUPS or not set(named) <= set(captions):
+        print(f"usage: enter_keys_test.py PATH-TO-BALVENTO {{{','.join(SETUPS)}}} [--every-slider] [SLIDER...]",
+              file=sys.stderr)
         return 2
-    tried = [(at, TAB_ORDER[at]) for at, caption in enumerate(captions) if not argv[3:] or caption in argv[3:]]
+    everyone = list(enumerate(TAB_ORDER))
+    sample = [(at, slider) for at, slider in everyone if not named or slider[0] in named]
     executable, setup = os.path.abspath(argv[1]), SETUPS[argv[2]]
     started = time.monotonic()
     rectangles, size = places(executable)
@@ -311,13 +319,14 @@ def main(argv):
         session.xdotool(OFF_THE_WINDOW)
         stop = 0  # the program starts with the focus on the first slider
         for key in KEYS:
+            tried = everyone if every_slider and key == KEYS[0] else sample
             for focus in ("Tab", "a click"):
                 for at, (caption, name) in tried:
                     if focus == "Tab":
                         session.xdotool(*[["key", "Tab"]] * ((at - stop) % STOPS))
                         stop = at
                     wrong = session.trial(caption, name, focus, key)
-                    tally = counts.setdefault((key[0], focus), [0, []])
+                    tally = counts.setdefault((key[0], focus), [0, [], len(tried)])
                     if wrong:
                         tally[1].append(caption)
                         failures.append(f"{key[0]} on {caption}, focus by {focus}: {wrong}")
@@ -325,8 +334,8 @@ def main(argv):
                         tally[0] += 1
                 if focus == "a click":
                     stop = tried[-1][0]  # the last slider clicked has the focus
-    for (key, focus), (drawn, missed) in counts.items():
-        print(f"  {key:>18}, focus by {focus:<7}: drew the plot on {drawn} of {len(tried)} sliders"
+    for (key, focus), (drawn, missed, of) in counts.items():
+        print(f"  {key:>18}, focus by {focus:<7}: drew the plot on {drawn} of {of} sliders"
               + (f"; not on {', '.join(missed)}" if missed else ""))
     for failure in failures:
         print(f"  FAILED  {failure}")
