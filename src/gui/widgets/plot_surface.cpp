@@ -201,7 +201,6 @@ PlotSurface::PlotSurface(const QString& name, const QPoint& topLeft, QWidget* pa
     const int border = frameWidth();
     setGeometry(QRect(topLeft, kInterior + QSize(2 * border, 2 * border)));
     setFixedSize(size());
-    raster_ = blankRaster(devicePixelRatioF());
     // A stop of the Tab key, for a screen reader to read what the plot shows.
     setFocusPolicy(Qt::TabFocus);
 }
@@ -251,6 +250,13 @@ bool PlotSurface::shows(SurfacePoint at, Rgb colour) const
         }
     }
     return false;
+}
+
+const QImage& PlotSurface::raster() const
+{
+    points_ = {};
+    makeRasterIfNone();
+    return raster_;
 }
 
 QRect PlotSurface::extentAt(double scale, const QPoint& topLeft) const
@@ -315,6 +321,11 @@ QImage PlotSurface::blankRaster(qreal ratio) const
     return raster;
 }
 
+void PlotSurface::makeRasterIfNone() const
+{
+    if (raster_.isNull()) raster_ = blankRaster(devicePixelRatioF());
+}
+
 void PlotSurface::paintEvent(QPaintEvent* event)
 {
     // The window has moved to a screen of another pixel ratio since the
@@ -356,7 +367,13 @@ void PlotSurface::paintEvent(QPaintEvent* event)
             painter.restore();
         }
         painter.setClipRect(fromDevice.mapRect(whole));
-        painter.drawImage(fromDevice.map(whole.topLeft()), raster_);
+        if (raster_.isNull()) {
+            // Nothing drawn yet: the pixels a blank raster would show, its
+            // background made opaque as the raster makes it.
+            painter.fillRect(fromDevice.mapRect(whole), QColor::fromRgb(palette().color(QPalette::Window).rgb()));
+        } else {
+            painter.drawImage(fromDevice.map(whole.topLeft()), raster_);
+        }
     }
     // A keyboard user must see that the plot has the focus, as the readout
     // block shows it.
@@ -427,9 +444,11 @@ void PlotSurface::changeEvent(QEvent* event)
 void PlotSurface::redraw()
 {
     points_ = {};
-    raster_ = blankRaster(devicePixelRatioF());
     numbers_.clear();
     axisNumbers_ = {};
+    // Still blank since it was made: it stays without a raster.
+    if (raster_.isNull() && strokes_.empty() && dots_.empty()) return;
+    raster_ = blankRaster(devicePixelRatioF());
     drawKept();
 }
 
@@ -493,6 +512,7 @@ void PlotSurface::paintLine(SurfacePoint from, SurfacePoint to)
     // A line of no length only moves the current position; it leaves no dot
     // under the number printed there.
     if (from == to) return;
+    makeRasterIfNone();
     strokes_.push_back({from, to, QString(), dots_.size(), std::nullopt});
     drawLineOnRaster(from, to);
     updateInterior();
@@ -533,6 +553,7 @@ void PlotSurface::paintPoints(std::span<const TracePoint> points)
     // No update() for a run's thousands of points: a run that draws starts
     // with a clear, which has asked for the repaint, and the whole run is
     // done before the event loop paints.
+    makeRasterIfNone();
     dots_.insert(dots_.end(), points.begin(), points.end());
     drawDotsOnRaster(points);
 }
@@ -541,6 +562,7 @@ void PlotSurface::paintText(SurfacePoint at, std::string_view utf8)
 {
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     if (text.isEmpty()) return;
+    makeRasterIfNone();
     strokes_.push_back({at, at, text, dots_.size(), std::nullopt});
     drawTextOnRaster(at, text);
     updateInterior();
@@ -550,6 +572,7 @@ void PlotSurface::paintScaleNumber(SurfacePoint at, std::string_view utf8, const
 {
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     if (text.isEmpty()) return;
+    makeRasterIfNone();
     strokes_.push_back({at, at, text, dots_.size(), place});
     drawNumberOnRaster(text, place);
     updateInterior();

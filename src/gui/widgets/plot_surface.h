@@ -50,13 +50,10 @@ public:
     QSize interior() const noexcept { return interior_; }
     double twipsPerPixel() const noexcept { return twipsPerPixel_; }
 
-    // What the surface shows, for the screenshots and the tests. Whoever
-    // keeps a copy shares its pixels: the next point takes them anew.
-    const QImage& raster() const noexcept
-    {
-        points_ = {};
-        return raster_;
-    }
+    // What the surface shows, for the screenshots and the tests: a blank
+    // raster until something is drawn. Whoever keeps a copy shares its
+    // pixels: the next point takes them anew.
+    const QImage& raster() const;
 
     // A scale number as the surface set it: its text, the font it was drawn
     // in, the origin of its baseline and the box its ink lies in, in surface
@@ -129,6 +126,8 @@ private:
 
     // A blank raster at a device pixel ratio.
     QImage blankRaster(qreal ratio) const;
+    // The raster made blank if there is none yet, before a drawing call.
+    void makeRasterIfNone() const;
 
     // The repaint of what the raster shows, after a drawing call.
     void updateInterior();
@@ -162,7 +161,10 @@ private:
         QSize size;  // in device pixels
     };
 
-    QImage raster_;
+    // None until the first drawing call (or the first look at it): a blank
+    // surface is painted with its background alone, and the raster, 0.77
+    // MiB at the reference scale, is made when there is something to keep.
+    mutable QImage raster_;
     mutable PointPixels points_;
     std::optional<PlotAccount> account_;
     std::vector<Stroke> strokes_;        // since the last clear, in the order drawn

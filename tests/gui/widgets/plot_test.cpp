@@ -280,6 +280,53 @@ private slots:
         }
     }
 
+    // Before any run the plot shows its background alone, over every device
+    // pixel inside its border (but for the last column and row at a
+    // fractional ratio: the border's), under each desktop palette: the
+    // window's colour, or on a dark one the light grey the plot keeps there.
+    void plotBeforeAnyRunShowsItsBackground_data()
+    {
+        QTest::addColumn<int>("palette");
+        using balvento::testing::kDesktopPalettes;
+        for (std::size_t i = 0; i < kDesktopPalettes.size(); ++i) {
+            QTest::addRow("%s", kDesktopPalettes.at(i).name) << static_cast<int>(i);
+        }
+    }
+
+    void plotBeforeAnyRunShowsItsBackground()
+    {
+        QFETCH(int, palette);
+        const balvento::testing::DesktopPalette& desktop =
+            balvento::testing::kDesktopPalettes.at(static_cast<std::size_t>(palette));
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(balvento::testing::paletteOf(desktop));
+        QImage shown;
+        qreal ratio = 1.0;
+        {
+            Form1 form;
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            auto* plot = child<PlotSurface>(&form, "Picture1");
+            shown = plot->grab(plot->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+            ratio = plot->devicePixelRatioF();
+        }
+        QApplication::setPalette(before);
+        const QRgb background = desktop.dark ? 0xffefefefU : desktop.window;
+        const int shared = ratio == std::floor(ratio) ? 0 : 1;
+        QCOMPARE(shown.size(), (QSizeF(PlotSurface::kInterior) * ratio).toSize());
+        for (int y = 0; y < shown.height() - shared; ++y) {
+            for (int x = 0; x < shown.width() - shared; ++x) {
+                if (shown.pixel(x, y) != background) {
+                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, not the background %4")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(shown.pixel(x, y), 8, 16)
+                                         .arg(background, 8, 16)));
+                }
+            }
+        }
+    }
+
     // A drawn plot under one desktop palette, the palette switched: the plot
     // is as one drawn under the new palette from the start, no colour of the
     // old one left.
