@@ -14,7 +14,7 @@ both=(
   appstream at-spi2-core chromium chromium-driver clang clang-format cmake dbus debootstrap
   desktop-file-utils devscripts dpkg-dev emscripten espeak-ng file fontconfig fonts-cantarell
   fonts-dejavu-core fonts-liberation2 fonts-noto-core g++ g++-mingw-w64-x86-64-posix
-  gcc-mingw-w64-x86-64-posix git googletest icoutils imagemagick libbenchmark-dev libgl-dev libglib2.0-bin
+  gcc-mingw-w64-x86-64-posix git googletest heaptrack icoutils imagemagick libbenchmark-dev libgl-dev libglib2.0-bin
   libgtest-dev librsvg2-bin lintian locales man-db ninja-build node-acorn nsis openbox orca
   pkg-config poppler-utils python3-markdown python3-pil python3-pyatspi python3-selenium
   qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n shared-mime-info speech-dispatcher
