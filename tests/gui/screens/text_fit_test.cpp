@@ -50,7 +50,8 @@ namespace {
 // How far apart two colours are: in the channel where they differ most.
 int distance(QRgb a, QRgb b)
 {
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+    return std::max(std::max(std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b))),
+                    std::abs(qBlue(a) - qBlue(b)));
 }
 
 // Where a picture holds the ink of a text colour inside a region: the pixels
@@ -59,7 +60,8 @@ int distance(QRgb a, QRgb b)
 QRect inkIn(const QImage& picture, const QRect& region, QColor background, QColor colour)
 {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    const int threshold = std::max(1, distance(colour.rgb(), background.rgb()) / 2);
+    const QRgb paper = background.rgb();
+    const int threshold = std::max(1, distance(colour.rgb(), paper) / 2);
     int left = region.right() + 1;
     int right = region.left() - 1;
     int top = region.bottom() + 1;
@@ -67,7 +69,7 @@ QRect inkIn(const QImage& picture, const QRect& region, QColor background, QColo
     for (int y = region.top(); y <= region.bottom(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = region.left(); x <= region.right(); ++x) {
-            if (distance(line[x], background.rgb()) < threshold) continue;
+            if (distance(line[x], paper) < threshold) continue;
             left = std::min(left, x);
             right = std::max(right, x);
             top = std::min(top, y);
@@ -212,21 +214,32 @@ QString numbersInside(const PlotSurface& plot, const RunInputs& run, const QFont
     // The device pixels wholly inside the surface: the window shows no other.
     const QRect surface(0, 0, static_cast<int>(std::floor(plot.interior().width() * ratio)),
                         static_cast<int>(std::floor(plot.interior().height() * ratio)));
+    // One picture for every number, each drawn on white and wiped after:
+    // Qt's bounding rectangle of a text covers every pixel it draws, so its
+    // ink is looked for there, with a line's height to spare on every side.
+    QImage image((plot.interior() + room) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    const QFontMetricsF metrics(font, &image);
     for (const CanvasCall& call : canvas.ofKind(CanvasCall::Kind::Text)) {
         if (call.x1 == 7650.0f) continue;
-        QImage image((plot.interior() + room) * ratio, QImage::Format_RGB32);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::white);
+        const QString text = QString::fromStdString(call.text);
+        const QPointF origin(balvento::surfacePixel(call.x1, plot.twipsPerPixel()),
+                             balvento::surfacePixel(call.y1, plot.twipsPerPixel()) + metrics.ascent());
         QPainter painter(&image);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        const QString text = QString::fromStdString(call.text);
-        const qreal ascent = QFontMetricsF(font, &image).ascent();
-        painter.drawText(QPointF(balvento::surfacePixel(call.x1, plot.twipsPerPixel()),
-                                 balvento::surfacePixel(call.y1, plot.twipsPerPixel()) + ascent),
-                         text);
+        painter.drawText(origin, text);
         painter.end();
-        const QRect ink = inkIn(image, image.rect(), Qt::white, Qt::black);
+        const qreal spare = metrics.height();
+        const QRectF bounds = metrics.boundingRect(text).translated(origin).adjusted(-spare, -spare, spare, spare);
+        const QRect region =
+            QRectF(bounds.topLeft() * ratio, bounds.bottomRight() * ratio).toAlignedRect() & image.rect();
+        const QRect ink = inkIn(image, region, Qt::white, Qt::black);
+        for (int y = region.top(); y <= region.bottom(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            std::fill(line + region.left(), line + region.right() + 1, qRgb(255, 255, 255));
+        }
         if (!surface.contains(ink)) {
             return QStringLiteral("\"%1\" at %2,%3 twips: ink %4..%5 x %6..%7 in %8 x %9 device pixels")
                 .arg(text)
