@@ -4,9 +4,13 @@
 # The tests run under node, reading the run records and the teachers' guide
 # from the machine's own files (NODERAWFS). emscripten's loader of this
 # version fetches the wasm when node has fetch; from a file it must read it.
+# They are linked at -O1: their code is the compiler's, optimised as the build
+# type asks and with the same floating point (scripts/check-fp-flags); the
+# build type's -O3 would have binaryen optimise the whole of each again, as it
+# does the page's program, and their links take ten times as long that way.
 find_program(BALVENTO_NODE node REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR "${BALVENTO_NODE};--no-experimental-fetch")
-set(BALVENTO_WEB_TEST_LINK_OPTIONS "SHELL:-s NODERAWFS=1" "SHELL:-s EXIT_RUNTIME=1" "SHELL:-s ALLOW_MEMORY_GROWTH=1")
+set(BALVENTO_WEB_TEST_LINK_OPTIONS "SHELL:-s NODERAWFS=1" "SHELL:-s EXIT_RUNTIME=1" "SHELL:-s ALLOW_MEMORY_GROWTH=1" -O1)
 
 # balvento_web_program(TARGET): TARGET becomes the page's program. It carries
 # among its resources what a desktop has and a browser has not: Qt's own
