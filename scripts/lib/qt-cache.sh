@@ -45,13 +45,14 @@ qt_cache_left_out=(
   # windows, the widgets and dialogs of calendars, dates, colours, fonts, key
   # sequences, wizards, splash screens, dials and LCD numbers, kinetic
   # scrolling, and the item widgets that keep their own items (QTreeWidget,
-  # QTableWidget: the views with a model stay).
+  # QTableWidget, QListWidget: the views with a model stay).
   -DFEATURE_graphicsview=OFF -DFEATURE_style_stylesheet=OFF -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF
   -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF
   -DFEATURE_fontcombobox=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_wizard=OFF -DFEATURE_splashscreen=OFF
   -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_commandlinkbutton=OFF -DFEATURE_toolbox=OFF
   -DFEATURE_errormessage=OFF -DFEATURE_syntaxhighlighter=OFF -DFEATURE_scroller=OFF
   -DFEATURE_columnview=OFF -DFEATURE_datawidgetmapper=OFF -DFEATURE_treewidget=OFF -DFEATURE_tablewidget=OFF
+  -DFEATURE_listwidget=OFF
   # Qt's own copies of zlib, libpng, FreeType, HarfBuzz, PCRE2 and
   # double-conversion: neither target has them of its own.
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
@@ -114,6 +115,15 @@ qt_cache_source() {
   (cd "$work/source" && apt-get "${apt_options[@]}" source "$name=$version") >>"$log" 2>&1
   mv "$work/source/$name-"*/ "$dir"
   rm -rf "$apt_dir" "$work/source"
+}
+
+# qt_cache_trim_source DIR: Qt's source in DIR without what neither target
+# compiles to any use: Qt's copy of HarfBuzz without HarfBuzz's font
+# subsetter, which nothing in Qt calls and which takes a quarter to a third
+# of that copy's compile time (the libraries lose files that no program takes
+# anything from).
+qt_cache_trim_source() {
+  sed -i '/^ *src\/hb-subset[-a-z0-9]*\.cc/d' "$1/src/3rdparty/harfbuzz-ng/CMakeLists.txt"
 }
 
 # qt_cache_close TARGET RECIPE: writes the stamp, removes the work folder and
