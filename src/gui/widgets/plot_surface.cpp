@@ -317,8 +317,13 @@ QImage PlotSurface::blankRaster(qreal ratio) const
 {
     QImage raster(rasterSize(ratio), QImage::Format_RGB32);
     raster.setDevicePixelRatio(ratio);
-    raster.fill(palette().color(QPalette::Window));
+    raster.fill(background());
     return raster;
+}
+
+QColor PlotSurface::background() const
+{
+    return QColor::fromRgb(palette().color(QPalette::Window).rgb());
 }
 
 void PlotSurface::makeRasterIfNone() const
@@ -368,9 +373,8 @@ void PlotSurface::paintEvent(QPaintEvent* event)
         }
         painter.setClipRect(fromDevice.mapRect(whole));
         if (raster_.isNull()) {
-            // Nothing drawn yet: the pixels a blank raster would show, its
-            // background made opaque as the raster makes it.
-            painter.fillRect(fromDevice.mapRect(whole), QColor::fromRgb(palette().color(QPalette::Window).rgb()));
+            // Nothing drawn yet: the pixels a blank raster would show.
+            painter.fillRect(fromDevice.mapRect(whole), background());
         } else {
             painter.drawImage(fromDevice.map(whole.topLeft()), raster_);
         }
@@ -500,7 +504,7 @@ void PlotSurface::paintClear()
     // A fresh raster only when the window has moved to a screen of another
     // pixel ratio; otherwise the same one, filled.
     if (rasterFits()) {
-        raster_.fill(palette().color(QPalette::Window));
+        raster_.fill(background());
     } else {
         raster_ = blankRaster(devicePixelRatioF());
     }

@@ -126,6 +126,9 @@ private:
 
     // A blank raster at a device pixel ratio.
     QImage blankRaster(qreal ratio) const;
+    // What a blank raster is filled with, and a blank surface painted with:
+    // the palette's window colour, opaque.
+    QColor background() const;
     // The raster made blank if there is none yet, before a drawing call.
     void makeRasterIfNone() const;
 
